@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a make target needs, and only those that are missing.
+# Usage: scripts/ensure-deps.sh build|test|windows|fuzz ...
+# As root it calls apt-get directly, otherwise through sudo; where neither is possible it
+# stops and names the packages, so the user can install them another way.
+set -euo pipefail
+
+packages_for() {
+  case "$1" in
+    build)   echo "cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation libx11-dev" ;;
+    test)    echo "xvfb xdotool x11-utils openbox imagemagick" ;;
+    windows) echo "g++-mingw-w64-i686 binutils-mingw-w64-i686" ;;
+    wine)    echo "wine32:i386 wine" ;;
+    fuzz)    echo "clang libclang-rt-14-dev" ;;
+    package) echo "desktop-file-utils dpkg-dev file" ;;
+    *) echo "ensure-deps: unknown package set '$1'" >&2; exit 2 ;;
+  esac
+}
+
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
+wanted=()
+for set in "$@"; do
+  for p in $(packages_for "$set"); do
+    installed "$p" || wanted+=("$p")
+  done
+done
+[ ${#wanted[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  run=()
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  run=(sudo)
+elif command -v sudo >/dev/null 2>&1 && [ -t 0 ]; then
+  run=(sudo)
+else
+  echo "Marqel needs these Debian packages, and this account cannot install them:" >&2
+  echo "  ${wanted[*]}" >&2
+  echo "Install them as root (apt-get install ${wanted[*]}) and run the command again." >&2
+  exit 1
+fi
+
+needs_i386=0
+for p in "${wanted[@]}"; do case "$p" in *:i386) needs_i386=1 ;; esac; done
+if [ "$needs_i386" -eq 1 ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  "${run[@]}" dpkg --add-architecture i386
+fi
+
+echo "Installing: ${wanted[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${run[@]}" apt-get update -qq
+"${run[@]}" apt-get install -y -qq --no-install-recommends "${wanted[@]}"

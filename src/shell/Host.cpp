@@ -1,0 +1,17 @@
+#include "Host.h"
+
+#include <stdexcept>
+
+namespace marqel {
+namespace {
+Host* currentHost = nullptr;
+}
+
+Host& CurrentHost() {
+  if (currentHost == nullptr) throw std::logic_error("no host is set");
+  return *currentHost;
+}
+
+void SetCurrentHost(Host* host) { currentHost = host; }
+
+}  // namespace marqel

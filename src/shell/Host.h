@@ -1,0 +1,94 @@
+// The operating system's facts as the strip and the accelerator ask for them: drive kinds,
+// volume labels, free space, memory, the pointer, two screen metrics, the local time and the
+// user's locale. One interface with typed results; each system has its own implementation
+// under host/, and tests use a scripted fake.
+//
+// Drives are named by their root path: a letter, ":" and a backslash ("C:\\").
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace marqel {
+
+enum class DriveType : std::uint32_t {
+  Unknown = 0,    // the kind cannot be determined
+  NoRootDir = 1,  // no such drive
+  Removable = 2,
+  Fixed = 3,
+  Remote = 4,
+  CdRom = 5,
+  RamDisk = 6,
+};
+
+// What a free-space query gives; bytes are sectorsPerCluster * bytesPerSector * clusters.
+struct DiskFreeSpace {
+  std::uint64_t SectorsPerCluster = 0;
+  std::uint64_t BytesPerSector = 0;
+  std::uint64_t FreeClusters = 0;
+  std::uint64_t TotalClusters = 0;
+};
+
+// Byte counts, 64-bit on every system.
+struct MemoryStatus {
+  std::uint64_t TotalPhys = 0;
+  std::uint64_t AvailPhys = 0;
+  std::uint64_t TotalPageFile = 0;
+  std::uint64_t AvailPageFile = 0;
+};
+
+struct TPoint {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+  bool operator==(const TPoint&) const = default;
+};
+
+enum SystemMetric : int {
+  SM_CYFULLSCREEN = 17,  // the height of a full-screen window's client area
+  SM_CYSIZE = 31,        // the height of a caption button
+};
+
+struct LocalDateTime {
+  int Year = 2000;
+  int Month = 1;   // 1..12
+  int Day = 1;     // 1..31
+  int Hour = 0;    // 0..23
+  int Minute = 0;
+  int Second = 0;
+};
+
+// The user's locale, in the pattern language of the program's time and date formatting:
+// "h"/"hh", "mm", "ss", "AMPM" for the designator; "d"/"dd", "m"/"mm", "yy"/"yyyy" and
+// literal separators for the date.
+struct LocaleFormats {
+  std::string LongTimeFormat = "h:mm:ss";
+  std::string ShortDateFormat = "m/d/yy";
+  std::string TimeAMString = "AM";
+  std::string TimePMString = "PM";
+  char DecimalSeparator = '.';
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  virtual DriveType GetDriveTypeA(std::string_view rootPath) = 0;
+  // The volume's label, however long; nothing when the query fails (no medium, no access).
+  virtual std::optional<std::string> GetVolumeInformationA(std::string_view rootPath) = 0;
+  virtual std::optional<DiskFreeSpace> GetDiskFreeSpaceA(std::string_view rootPath) = 0;
+  virtual std::optional<MemoryStatus> GlobalMemoryStatus() = 0;
+  virtual std::optional<TPoint> GetCursorPos() = 0;
+  // The system keeps the pointer on the screen; callers learn where it went by reading it again.
+  virtual bool SetCursorPos(TPoint point) = 0;
+  virtual int GetSystemMetrics(int index) = 0;
+  virtual LocalDateTime Now() = 0;
+  virtual LocaleFormats Locale() = 0;
+};
+
+// The host the program runs on, set once at start-up (or by a test).
+Host& CurrentHost();
+void SetCurrentHost(Host* host);
+
+}  // namespace marqel

@@ -1,0 +1,16 @@
+// The program's start-up order, the same on every platform: the application object titled
+// "Marqel", the strip window (the main window), the preferences window, then the event loop.
+// Returns the exit status once the loop has ended and both windows are destroyed.
+#pragma once
+
+namespace ui {
+class WidgetSet;
+}
+
+namespace marqel {
+
+class Host;
+
+int RunMarqel(ui::WidgetSet& widgets, Host& host);
+
+}  // namespace marqel

@@ -1,0 +1,44 @@
+#include "Application.h"
+
+#include "Dispatch.h"
+#include "Peer.h"
+
+namespace ui {
+
+TApplication::TApplication(WidgetSet& widgets) : TComponent(nullptr), widgets_(widgets), errors_(widgets) {
+  Application = this;
+  Realize(widgets);
+}
+
+TApplication::~TApplication() {
+  // The forms go while the application is still reachable from their destructors.
+  DestroyOwnedComponents();
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::AddForm(std::unique_ptr<TForm> form) {
+  TForm* raw = form.get();
+  Guarded(raw, [raw] {
+    if (raw->OnCreate) raw->OnCreate(raw);
+  });
+  if (mainForm_ == nullptr) mainForm_ = raw;
+  Adopt(std::move(form));
+}
+
+void TApplication::Run() {
+  if (mainForm_ != nullptr) {
+    Guarded(this, [this] { mainForm_->SetVisible(true); });
+  }
+  if (!terminated_) widgets_.RunLoop();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  widgets_.Quit();
+}
+
+void TApplication::HandleException(const std::exception& error, const TObject* source) {
+  errors_.Report(error.what(), title_, source);
+}
+
+}  // namespace ui

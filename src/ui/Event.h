@@ -1,0 +1,22 @@
+// What a peer reports of the user's actions. Every native event reaches the model through
+// ui::Deliver (Dispatch.h) as one of these, never straight into the program's handlers.
+#pragma once
+
+#include <string>
+#include <variant>
+
+namespace ui {
+
+struct ClickEvent {};                 // a button pressed, a check box or radio button clicked
+struct KeyCharEvent { char Key; };    // a printable character about to be typed; the model may refuse it
+struct TextEditedEvent { std::string Text; };  // the field's text after a keystroke or a paste
+struct FocusLostEvent {};
+struct StepEvent { int Delta; };      // a spin edit's up or down button, or the Up and Down keys
+struct CloseRequestEvent {};          // the close box, the system's close command, the task bar
+struct MovedEvent { int Left; int Top; };      // the user dragged a window; outer bounds
+struct TimerEvent {};
+
+using UserEvent = std::variant<ClickEvent, KeyCharEvent, TextEditedEvent, FocusLostEvent, StepEvent,
+                               CloseRequestEvent, MovedEvent, TimerEvent>;
+
+}  // namespace ui

@@ -1,0 +1,53 @@
+#include "Form.h"
+
+#include "Application.h"
+
+namespace ui {
+
+TForm::TForm(TComponent* owner) : TControl(owner) {
+  TControl::SetVisible(false);
+}
+
+void TForm::SetBorderStyle(TBorderStyle style) {
+  if (style == borderStyle_) return;
+  borderStyle_ = style;
+  Notify(Aspect::Style);
+}
+
+void TForm::SetFormStyle(TFormStyle style) {
+  if (style == formStyle_) return;
+  formStyle_ = style;
+  Notify(Aspect::Style);
+}
+
+void TForm::SetVisible(bool visible) {
+  if (visible == Visible()) return;
+  if (visible && OnShow) OnShow(this);
+  TControl::SetVisible(visible);
+}
+
+void TForm::Close() {
+  if (Application != nullptr && Application->MainForm() == this) {
+    Application->Terminate();
+  } else {
+    SetVisible(false);
+  }
+}
+
+bool TForm::Deliver(const UserEvent& event) {
+  if (std::holds_alternative<CloseRequestEvent>(event)) {
+    Close();
+    return true;
+  }
+  if (const auto* moved = std::get_if<MovedEvent>(&event)) {
+    MovedByUser(moved->Left, moved->Top);
+    return true;
+  }
+  return false;
+}
+
+void TForm::MovedByUser(int left, int top) {
+  SetBounds({left, top, Width(), Height()});
+}
+
+}  // namespace ui

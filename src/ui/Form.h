@@ -1,0 +1,46 @@
+// A top-level window. Its Left, Top, Width and Height are its outer bounds, frame included;
+// the peer maps them onto the native frame.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Control.h"
+
+namespace ui {
+
+class TForm : public TControl {
+ public:
+  explicit TForm(TComponent* owner);
+
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TBorderStyle style);
+  TFormStyle FormStyle() const { return formStyle_; }
+  void SetFormStyle(TFormStyle style);
+
+  // Whether showing the window gives it the keyboard focus. A window that needs only clicks
+  // shows without taking the focus from the user's window.
+  bool ActivateOnShow() const { return activateOnShow_; }
+  void SetActivateOnShow(bool activate) { activateOnShow_ = activate; }
+
+  // Showing runs OnShow first, then shows the window; setting the value it has does nothing.
+  void SetVisible(bool visible) override;
+
+  // The creation handler, run by TApplication::CreateForm once the form is built.
+  std::function<void(TObject*)> OnCreate;
+  std::function<void(TObject*)> OnShow;
+
+  // A close request: the main form ends the program, any other form hides.
+  void Close();
+
+  bool Deliver(const UserEvent& event) override;
+  // The peer's report that the user moved the window (outer position).
+  void MovedByUser(int left, int top);
+
+ private:
+  TBorderStyle borderStyle_ = TBorderStyle::bsSingle;
+  TFormStyle formStyle_ = TFormStyle::fsNormal;
+  bool activateOnShow_ = true;
+};
+
+}  // namespace ui

@@ -1,0 +1,14 @@
+// The root of every component: what handlers receive as their Sender.
+#pragma once
+
+namespace ui {
+
+class TObject {
+ public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject() = default;
+};
+
+}  // namespace ui

@@ -1,0 +1,38 @@
+// A number field with up and down buttons. It keeps the text the user typed; its Value is that
+// text read as a whole number (MinValue when the text is not one). Setting Value clamps it to
+// MinValue..MaxValue and writes it as decimal text. Losing the focus clamps a number that lies
+// outside the range and leaves any other text alone. Typing accepts digits, "+", "-" and the
+// locale's decimal separator; a pasted text is not filtered.
+#pragma once
+
+#include <cstdint>
+
+#include "Control.h"
+
+namespace ui {
+
+class TSpinEdit : public TControl {
+ public:
+  explicit TSpinEdit(TComponent* owner);
+
+  std::int32_t Value() const;
+  void SetValue(std::int32_t value);
+
+  std::int32_t MinValue() const { return minValue_; }
+  std::int32_t MaxValue() const { return maxValue_; }
+  void SetMinValue(std::int32_t value) { minValue_ = value; }
+  void SetMaxValue(std::int32_t value) { maxValue_ = value; }
+
+  // Whether a typed character is let through.
+  static bool AcceptsKey(char key);
+
+  bool Deliver(const UserEvent& event) override;
+
+ private:
+  std::int32_t Clamp(std::int32_t value) const;
+
+  std::int32_t minValue_ = 0;
+  std::int32_t maxValue_ = 0;
+};
+
+}  // namespace ui

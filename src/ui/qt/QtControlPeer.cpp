@@ -1,0 +1,85 @@
+#include "QtControlPeer.h"
+
+#include "QtLook.h"
+
+namespace ui::qt {
+namespace {
+constexpr const char* kWindowed = "marqelWindowed";
+}
+
+QtControlPeer::QtControlPeer(TControl& control, QWidget* widget) : control_(control), widget_(widget) {}
+
+QtControlPeer::~QtControlPeer() { delete widget_.data(); }
+
+QWidget* QtControlPeer::ParentWidget(const TControl& control) {
+  if (control.Parent() == nullptr) return nullptr;
+  auto* parentPeer = dynamic_cast<QtControlPeer*>(control.Parent()->Peer());
+  return parentPeer == nullptr ? nullptr : parentPeer->Widget();
+}
+
+void QtControlPeer::ApplyAll() {
+  ApplyFont();
+  ApplyColor();
+  ApplyStyle();
+  ApplyText();
+  ApplyChecked();
+  ApplyLines();
+  ApplyBounds();
+  ApplyVisible();
+}
+
+void QtControlPeer::Changed(Aspect aspect) {
+  if (widget_ == nullptr) return;
+  switch (aspect) {
+    case Aspect::Bounds: ApplyBounds(); break;
+    case Aspect::Visible: ApplyVisible(); break;
+    case Aspect::Text: ApplyText(); break;
+    case Aspect::Checked: ApplyChecked(); break;
+    case Aspect::Lines: ApplyLines(); break;
+    case Aspect::Font: ApplyFont(); break;
+    case Aspect::Color: ApplyColor(); break;
+    case Aspect::Style: ApplyStyle(); break;
+  }
+}
+
+void QtControlPeer::ApplyBounds() {
+  const TRect& r = control_.BoundsRect();
+  widget_->setGeometry(r.Left, r.Top, r.Width, r.Height);
+}
+
+void QtControlPeer::ApplyVisible() { widget_->setVisible(control_.Visible()); }
+
+void QtControlPeer::ApplyFont() {
+  widget_->setFont(ToQFont(control_.Font()));
+  QPalette palette = widget_->palette();
+  palette.setColor(QPalette::WindowText, ToQColor(control_.Font().Color));
+  palette.setColor(QPalette::Text, ToQColor(control_.Font().Color));
+  palette.setColor(QPalette::ButtonText, ToQColor(control_.Font().Color));
+  widget_->setPalette(palette);
+}
+
+void QtControlPeer::ApplyColor() {
+  QPalette palette = widget_->palette();
+  palette.setColor(QPalette::Window, ToQColor(control_.Color()));
+  palette.setColor(QPalette::Base, ToQColor(control_.Color()));
+  widget_->setPalette(palette);
+}
+
+void StackAsWindowed(QWidget* widget) {
+  widget->setProperty(kWindowed, true);
+  widget->raise();
+}
+
+void StackAsPainted(QWidget* widget) {
+  QWidget* parent = widget->parentWidget();
+  if (parent == nullptr) return;
+  for (QObject* sibling : parent->children()) {
+    auto* siblingWidget = qobject_cast<QWidget*>(sibling);
+    if (siblingWidget != nullptr && siblingWidget != widget && siblingWidget->property(kWindowed).toBool()) {
+      widget->stackUnder(siblingWidget);
+      return;
+    }
+  }
+}
+
+}  // namespace ui::qt

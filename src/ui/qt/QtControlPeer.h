@@ -1,0 +1,48 @@
+// What every Qt peer does: it holds the native widget, places it on its parent's widget, and
+// applies the control's bounds, visibility, font and colour. Kinds of control add their own
+// aspects in subclasses.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/Control.h"
+#include "ui/Peer.h"
+
+namespace ui::qt {
+
+class QtControlPeer : public ControlPeer {
+ public:
+  QtControlPeer(TControl& control, QWidget* widget);
+  ~QtControlPeer() override;
+
+  void Changed(Aspect aspect) override;
+  QWidget* Widget() const { return widget_.data(); }
+
+  // The native widget of a control's parent, where a child's widget goes.
+  static QWidget* ParentWidget(const TControl& control);
+
+ protected:
+  // Applies every aspect once, when the widget is new.
+  void ApplyAll();
+  virtual void ApplyBounds();
+  virtual void ApplyVisible();
+  virtual void ApplyFont();
+  virtual void ApplyColor();
+  virtual void ApplyText() {}
+  virtual void ApplyStyle() {}
+  virtual void ApplyChecked() {}
+  virtual void ApplyLines() {}
+
+  TControl& control_;
+
+ private:
+  QPointer<QWidget> widget_;
+};
+
+// Windowed controls (buttons, fields, boxes) lie above the painted ones (bevels, labels) of
+// the same parent, whatever their creation order.
+void StackAsWindowed(QWidget* widget);
+void StackAsPainted(QWidget* widget);
+
+}  // namespace ui::qt

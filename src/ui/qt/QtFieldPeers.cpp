@@ -1,0 +1,86 @@
+#include "QtFieldPeers.h"
+
+#include <QAbstractSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "ui/Dispatch.h"
+
+namespace ui::qt {
+namespace {
+
+QString Latin1(const std::string& text) { return QString::fromLatin1(text.c_str()); }
+std::string FromLatin1(const QString& text) { return text.toLatin1().toStdString(); }
+
+void SetTextQuietly(QLineEdit* line, const std::string& text) {
+  const QString wanted = Latin1(text);
+  if (line->text() == wanted) return;
+  const QSignalBlocker quiet(line);
+  line->setText(wanted);
+}
+
+// A spin box whose text is the model's: it validates nothing and converts nothing itself.
+class SpinWidget : public QAbstractSpinBox {
+ public:
+  SpinWidget(QWidget* parent, TSpinEdit& spin) : QAbstractSpinBox(parent), spin_(spin) {
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    setKeyboardTracking(true);
+    connect(lineEdit(), &QLineEdit::textEdited,
+            [this](const QString& text) { Deliver(spin_, TextEditedEvent{FromLatin1(text)}); });
+  }
+  QLineEdit* Line() const { return lineEdit(); }
+
+  void stepBy(int steps) override { Deliver(spin_, StepEvent{steps}); }
+  QValidator::State validate(QString&, int&) const override { return QValidator::Acceptable; }
+  void fixup(QString&) const override {}
+
+ protected:
+  StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    const QString text = event->text();
+    if (text.size() == 1 && text[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      if (!Deliver(spin_, KeyCharEvent{text[0].toLatin1()})) return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+  }
+
+  void focusOutEvent(QFocusEvent* event) override {
+    QAbstractSpinBox::focusOutEvent(event);
+    Deliver(spin_, FocusLostEvent{});
+  }
+
+ private:
+  TSpinEdit& spin_;
+};
+
+}  // namespace
+
+QtEditPeer::QtEditPeer(TEdit& edit) : QtControlPeer(edit, new QLineEdit(ParentWidget(edit))), edit_(edit) {
+  auto* line = static_cast<QLineEdit*>(Widget());
+  QObject::connect(line, &QLineEdit::textEdited,
+                   [this](const QString& text) { Deliver(edit_, TextEditedEvent{FromLatin1(text)}); });
+  StackAsWindowed(line);
+  ApplyAll();
+}
+
+void QtEditPeer::ApplyText() { SetTextQuietly(static_cast<QLineEdit*>(Widget()), edit_.Text()); }
+
+void QtEditPeer::ApplyStyle() {
+  auto* line = static_cast<QLineEdit*>(Widget());
+  line->setReadOnly(edit_.ReadOnly());
+  line->setFrame(edit_.Border());
+  line->setFocusPolicy(edit_.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+  line->setTextMargins(0, 0, 0, 0);
+}
+
+QtSpinEditPeer::QtSpinEditPeer(TSpinEdit& spin)
+    : QtControlPeer(spin, new SpinWidget(ParentWidget(spin), spin)), spin_(spin) {
+  StackAsWindowed(Widget());
+  ApplyAll();
+}
+
+void QtSpinEditPeer::ApplyText() { SetTextQuietly(static_cast<SpinWidget*>(Widget())->Line(), spin_.Text()); }
+
+}  // namespace ui::qt

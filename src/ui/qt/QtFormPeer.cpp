@@ -1,0 +1,120 @@
+#include "QtFormPeer.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+
+#include "ui/Dispatch.h"
+
+namespace ui::qt {
+namespace {
+
+class FormWindow : public QWidget {
+ public:
+  FormWindow() : QWidget(nullptr) {}
+  QtFormPeer* peer = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    if (peer != nullptr) peer->NativeCloseRequested();
+  }
+  void moveEvent(QMoveEvent* event) override {
+    QWidget::moveEvent(event);
+    if (peer != nullptr && event->spontaneous()) peer->NativeMoved();
+  }
+  void showEvent(QShowEvent* event) override {
+    QWidget::showEvent(event);
+    if (peer != nullptr) peer->NativeFrameKnown();
+  }
+};
+
+Qt::WindowFlags FlagsFor(const TForm& form) {
+  Qt::WindowFlags flags;
+  switch (form.BorderStyle()) {
+    case TBorderStyle::bsNone:
+      flags = Qt::Window | Qt::FramelessWindowHint;
+      break;
+    case TBorderStyle::bsToolWindow:
+      flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+      break;
+    case TBorderStyle::bsSingle:
+      flags = Qt::Window;
+      break;
+  }
+  if (form.FormStyle() == TFormStyle::fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  return flags;
+}
+
+}  // namespace
+
+QtFormPeer::QtFormPeer(TForm& form) : QtControlPeer(form, new FormWindow), form_(form) {
+  auto* window = static_cast<FormWindow*>(Widget());
+  window->peer = this;
+  window->setAutoFillBackground(true);
+  ApplyAll();
+}
+
+void QtFormPeer::ApplyStyle() {
+  QWidget* window = Widget();
+  const bool wasVisible = window->isVisible();
+  window->setWindowFlags(FlagsFor(form_));
+  window->setAttribute(Qt::WA_ShowWithoutActivating, !form_.ActivateOnShow());
+  frame_ = QMargins();
+  ApplyBounds();
+  if (wasVisible) ApplyVisible();
+}
+
+void QtFormPeer::ApplyText() {
+  Widget()->setWindowTitle(QString::fromLatin1(form_.Caption().c_str()));
+}
+
+void QtFormPeer::ApplyBounds() {
+  QWidget* window = Widget();
+  const TRect& r = form_.BoundsRect();
+  const int clientWidth = std::max(1, r.Width - frame_.left() - frame_.right());
+  const int clientHeight = std::max(1, r.Height - frame_.top() - frame_.bottom());
+  applying_ = true;
+  // A borderless or tool window cannot be resized by the user; the size is fixed before the
+  // geometry is set, since Qt keeps a geometry within the size limits.
+  if (form_.BorderStyle() != TBorderStyle::bsSingle) window->setFixedSize(clientWidth, clientHeight);
+  window->setGeometry(r.Left + frame_.left(), r.Top + frame_.top(), clientWidth, clientHeight);
+  applying_ = false;
+  ApplyVisible();
+}
+
+void QtFormPeer::ApplyVisible() {
+  QWidget* window = Widget();
+  const bool mapped = form_.Visible() && form_.Width() > 0 && form_.Height() > 0;
+  if (mapped == window->isVisible()) return;
+  if (mapped) {
+    window->show();
+    window->raise();
+    if (form_.ActivateOnShow()) window->activateWindow();
+  } else {
+    window->hide();
+  }
+}
+
+void QtFormPeer::NativeFrameKnown() {
+  QWidget* window = Widget();
+  const QRect frame = window->frameGeometry();
+  const QRect client = window->geometry();
+  const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                         frame.right() - client.right(), frame.bottom() - client.bottom());
+  if (margins == frame_) return;
+  frame_ = margins;
+  ApplyBounds();
+}
+
+void QtFormPeer::NativeMoved() {
+  if (applying_) return;
+  const QPoint outer = Widget()->frameGeometry().topLeft();
+  if (outer.x() == form_.Left() && outer.y() == form_.Top()) return;
+  Deliver(form_, MovedEvent{outer.x(), outer.y()});
+}
+
+void QtFormPeer::NativeCloseRequested() { Deliver(form_, CloseRequestEvent{}); }
+
+}  // namespace ui::qt

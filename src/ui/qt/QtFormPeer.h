@@ -1,0 +1,38 @@
+// A form as a top-level Qt window.
+//
+// The form's bounds are outer bounds: with a frame, the frame's margins are taken off for the
+// client area once the window manager has told them. A borderless form is a frameless window;
+// a tool window is a small utility window with a blank title and a close box, kept above the
+// others when the form style asks. A form with no width or height is visible in the model while
+// nothing of it is mapped. A form that must not take the focus is shown without activating.
+#pragma once
+
+#include <QMargins>
+
+#include "QtControlPeer.h"
+#include "ui/Form.h"
+
+namespace ui::qt {
+
+class QtFormPeer : public QtControlPeer {
+ public:
+  explicit QtFormPeer(TForm& form);
+
+  // The native window reports a move or its frame; called by the window itself.
+  void NativeMoved();
+  void NativeFrameKnown();
+  void NativeCloseRequested();
+
+ protected:
+  void ApplyBounds() override;
+  void ApplyVisible() override;
+  void ApplyText() override;
+  void ApplyStyle() override;
+
+ private:
+  TForm& form_;
+  QMargins frame_;
+  bool applying_ = false;
+};
+
+}  // namespace ui::qt

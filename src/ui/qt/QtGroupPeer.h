@@ -1,0 +1,16 @@
+// Group boxes and radio groups: captioned frames that hold other controls.
+#pragma once
+
+#include "QtControlPeer.h"
+
+namespace ui::qt {
+
+class QtGroupPeer : public QtControlPeer {
+ public:
+  explicit QtGroupPeer(TControl& group);
+
+ protected:
+  void ApplyText() override;
+};
+
+}  // namespace ui::qt

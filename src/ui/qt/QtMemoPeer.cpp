@@ -1,0 +1,53 @@
+#include "QtMemoPeer.h"
+
+#include <QFrame>
+#include <QPainter>
+
+namespace ui::qt {
+namespace {
+
+class MemoWidget : public QFrame {
+ public:
+  MemoWidget(QWidget* parent, TMemo& memo) : QFrame(parent), memo_(memo) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    const QRect area = contentsRect().adjusted(2, 1, -2, 0);
+    const Qt::Alignment horizontal =
+        memo_.Alignment() == TAlignment::taRightJustify ? Qt::AlignRight
+        : memo_.Alignment() == TAlignment::taCenter     ? Qt::AlignHCenter
+                                                         : Qt::AlignLeft;
+    int top = area.top();
+    for (const std::string& line : memo_.Lines().Lines()) {
+      if (top >= area.bottom()) break;
+      painter.drawText(QRect(area.left(), top, area.width(), QtMemoPeer::kRowPitch),
+                       horizontal | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromLatin1(line.c_str()));
+      top += QtMemoPeer::kRowPitch;
+    }
+  }
+
+ private:
+  TMemo& memo_;
+};
+
+}  // namespace
+
+QtMemoPeer::QtMemoPeer(TMemo& memo) : QtControlPeer(memo, new MemoWidget(ParentWidget(memo), memo)) {
+  StackAsWindowed(Widget());
+  ApplyAll();
+}
+
+void QtMemoPeer::ApplyLines() { Widget()->update(); }
+
+void QtMemoPeer::ApplyStyle() { Widget()->update(); }
+
+}  // namespace ui::qt

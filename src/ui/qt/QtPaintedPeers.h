@@ -1,0 +1,29 @@
+// The painted controls, which take no input: bevels and labels.
+#pragma once
+
+#include "QtControlPeer.h"
+#include "ui/Bevel.h"
+#include "ui/Label.h"
+
+namespace ui::qt {
+
+class QtBevelPeer : public QtControlPeer {
+ public:
+  explicit QtBevelPeer(TBevel& bevel);
+};
+
+class QtLabelPeer : public QtControlPeer {
+ public:
+  explicit QtLabelPeer(TLabel& label);
+
+ protected:
+  void ApplyText() override;
+  void ApplyStyle() override;
+  void ApplyColor() override;
+  void ApplyBounds() override;
+
+ private:
+  TLabel& label_;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,32 @@
+// The Qt 6 widget set: a peer for each kind of control, timers on the Qt event loop, the
+// message box for the error report. A QApplication must exist before it is made.
+#pragma once
+
+#include <QPointer>
+
+#include "ui/Peer.h"
+
+#include <QMessageBox>
+
+namespace ui::qt {
+
+class QtWidgetSet : public WidgetSet {
+ public:
+  QtWidgetSet();
+  ~QtWidgetSet() override;
+
+  std::unique_ptr<ControlPeer> CreatePeer(TControl& control) override;
+  std::unique_ptr<TimerPeer> CreateTimerPeer(TTimer& timer) override;
+  void RunLoop() override;
+  void Quit() override;
+  void ShowErrorBox(const std::string& text, const std::string& caption, std::function<void()> onClosed) override;
+  void Beep() override;
+
+  // The error box on screen, if any (for tests).
+  QMessageBox* ErrorBox() const { return errorBox_.data(); }
+
+ private:
+  QPointer<QMessageBox> errorBox_;
+};
+
+}  // namespace ui::qt

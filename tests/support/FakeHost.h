@@ -1,0 +1,59 @@
+// A host that tests script: drives, memory, a pointer that the screen clamps, screen metrics,
+// the local time and the locale. It records every pointer move.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "shell/Host.h"
+
+namespace marqel::test {
+
+struct FakeDrive {
+  DriveType Type = DriveType::Fixed;
+  std::optional<std::string> Label;       // nothing: the volume query fails
+  std::optional<DiskFreeSpace> Space;     // nothing: the free-space query fails
+};
+
+class FakeHost : public Host {
+ public:
+  FakeHost();
+
+  // Bytes per sector 512, one sector per cluster: sizes must be multiples of 512.
+  void AddDrive(char letter, DriveType type, std::optional<std::string> label,
+                std::uint64_t freeBytes, std::uint64_t totalBytes);
+  void AddDrive(char letter, FakeDrive drive) { drives[letter] = std::move(drive); }
+
+  std::map<char, FakeDrive> drives;
+  std::optional<MemoryStatus> memory;
+  TPoint pointer{};
+  int screenWidth = 1024;
+  int screenHeight = 768;
+  int fullScreenClientHeight = 570;
+  int captionButtonHeight = 18;
+  LocalDateTime now{};
+  LocaleFormats locale{};
+  bool cursorReadFails = false;
+
+  std::vector<TPoint> moves;  // every SetCursorPos request, before clamping
+  int cursorReads = 0;
+  int driveTypeQueries = 0;
+  int volumeQueries = 0;
+  int spaceQueries = 0;
+  int memoryQueries = 0;
+
+  DriveType GetDriveTypeA(std::string_view rootPath) override;
+  std::optional<std::string> GetVolumeInformationA(std::string_view rootPath) override;
+  std::optional<DiskFreeSpace> GetDiskFreeSpaceA(std::string_view rootPath) override;
+  std::optional<MemoryStatus> GlobalMemoryStatus() override;
+  std::optional<TPoint> GetCursorPos() override;
+  bool SetCursorPos(TPoint point) override;
+  int GetSystemMetrics(int index) override;
+  LocalDateTime Now() override { return now; }
+  LocaleFormats Locale() override { return locale; }
+
+ private:
+  const FakeDrive* Find(std::string_view rootPath) const;
+};
+
+}  // namespace marqel::test

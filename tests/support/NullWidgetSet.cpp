@@ -1,0 +1,55 @@
+#include "NullWidgetSet.h"
+
+#include "ui/Control.h"
+#include "ui/Timer.h"
+
+namespace marqel::test {
+
+bool NullPeer::Mapped() const {
+  for (const ui::TControl* control = &control_; control != nullptr; control = control->Parent()) {
+    if (!control->Visible()) return false;
+  }
+  return control_.Width() > 0 && control_.Height() > 0;
+}
+
+std::unique_ptr<ui::ControlPeer> NullWidgetSet::CreatePeer(ui::TControl& control) {
+  auto peer = std::make_unique<NullPeer>(control);
+  peers_[&control] = peer.get();
+  return peer;
+}
+
+std::unique_ptr<ui::TimerPeer> NullWidgetSet::CreateTimerPeer(ui::TTimer& timer) {
+  timers.push_back(&timer);
+  return std::make_unique<NullTimerPeer>();
+}
+
+void NullWidgetSet::RunLoop() {
+  ++loopsRun;
+  quitRequested = false;
+  while (!quitRequested && !queue.empty()) {
+    auto event = std::move(queue.front());
+    queue.pop_front();
+    ++eventsRun;
+    event();
+  }
+}
+
+void NullWidgetSet::ShowErrorBox(const std::string& text, const std::string& caption,
+                                 std::function<void()> onClosed) {
+  boxes.push_back({text, caption});
+  boxClosed_ = std::move(onClosed);
+}
+
+void NullWidgetSet::DismissBox() {
+  if (!boxClosed_) return;
+  auto closed = std::move(boxClosed_);
+  boxClosed_ = nullptr;
+  closed();
+}
+
+NullPeer* NullWidgetSet::PeerOf(const ui::TControl& control) const {
+  const auto it = peers_.find(&control);
+  return it == peers_.end() ? nullptr : it->second;
+}
+
+}  // namespace marqel::test

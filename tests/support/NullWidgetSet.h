@@ -1,0 +1,77 @@
+// Peers without native windows. They record what would be on screen, so a test can read it,
+// and a test stands in for the user through the helpers in UserActions.h.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/Peer.h"
+
+namespace ui {
+class TControl;
+class TTimer;
+}
+
+namespace marqel::test {
+
+class NullPeer : public ui::ControlPeer {
+ public:
+  explicit NullPeer(ui::TControl& control) : control_(control) {}
+  void Changed(ui::Aspect aspect) override { ++changes[aspect]; }
+
+  // Whether the native window would be mapped: visible, with its parents, and not empty.
+  bool Mapped() const;
+
+  std::map<ui::Aspect, int> changes;
+
+ private:
+  ui::TControl& control_;
+};
+
+class NullTimerPeer : public ui::TimerPeer {
+ public:
+  void Changed() override { ++changes; }
+  int changes = 0;
+};
+
+struct ShownBox {
+  std::string text;
+  std::string caption;
+};
+
+class NullWidgetSet : public ui::WidgetSet {
+ public:
+  std::unique_ptr<ui::ControlPeer> CreatePeer(ui::TControl& control) override;
+  std::unique_ptr<ui::TimerPeer> CreateTimerPeer(ui::TTimer& timer) override;
+
+  // Runs the posted events in order until Quit or until none is left.
+  void RunLoop() override;
+  void Quit() override { quitRequested = true; }
+  void ShowErrorBox(const std::string& text, const std::string& caption,
+                    std::function<void()> onClosed) override;
+  void Beep() override { ++beeps; }
+
+  // An event for RunLoop to dispatch.
+  void Post(std::function<void()> event) { queue.push_back(std::move(event)); }
+  // The user presses OK on the box on screen.
+  void DismissBox();
+
+  NullPeer* PeerOf(const ui::TControl& control) const;
+
+  std::deque<std::function<void()>> queue;
+  bool quitRequested = false;
+  int loopsRun = 0;
+  int eventsRun = 0;
+  std::vector<ShownBox> boxes;
+  int beeps = 0;
+  std::vector<ui::TTimer*> timers;
+
+ private:
+  std::map<const ui::TControl*, NullPeer*> peers_;
+  std::function<void()> boxClosed_;
+};
+
+}  // namespace marqel::test
