@@ -1,18 +1,116 @@
 #include "Unit2.h"
 
 namespace marqel {
+namespace {
+
+template <class T>
+T* Place(ui::TControl& parent, const char* name, ui::TRect bounds, int tabOrder) {
+  T* control = ui::Create<T>(parent, name);
+  control->SetBounds(bounds);
+  control->SetTabOrder(tabOrder);
+  return control;
+}
+
+}  // namespace
 
 TForm2::TForm2(ui::TComponent* owner) : ui::TForm(owner) {
   SetName("Form2");
   SetBorderStyle(ui::TBorderStyle::bsNone);
   SetCaption("Marqel Preferences");
   SetBounds({231, 147, 389, 362});
+  SetColor(ui::TColor::clBtnFace);
+
+  Bevel1 = Place<ui::TBevel>(*this, "Bevel1", {2, 2, 223, 279}, -1);
+  Bevel1->SetStyle(ui::TBevelStyle::bsRaised);
+  CreateAboutControls();
+  CreateTivrelGroup();
+  CreateStripGroup();
+
   OnCreate = [this](ui::TObject* sender) { FormCreate(sender); };
+  OnShow = [this](ui::TObject* sender) { FormShow(sender); };
+  Button1->OnClick = [this](ui::TObject* sender) { Button1Click(sender); };
 }
 
 TForm2::~TForm2() {
   if (Form2 == this) Form2 = nullptr;
 }
+
+void TForm2::CreateAboutControls() {
+  Label1 = Place<ui::TLabel>(*this, "Label1", {30, 224, 155, 13}, -1);
+  Label1->SetAutoSize(false);
+  Label1->SetAlignment(ui::TAlignment::taCenter);
+  Label1->SetCaption("Marqel 1.0, 2026-12-22, its team");
+
+  Button1 = Place<ui::TButton>(*this, "Button1", {147, 152, 62, 49}, 0);
+  Button1->SetCaption("OK");
+
+  Edit1 = Place<ui::TEdit>(*this, "Edit1", {55, 240, 105, 17}, 1);
+  Edit2 = Place<ui::TEdit>(*this, "Edit2", {24, 256, 182, 17}, 2);
+  Edit1->SetText("Contact: Marqel issues");
+  Edit2->SetText("Home: the Marqel repository");
+  for (ui::TEdit* edit : {Edit1, Edit2}) {
+    edit->SetReadOnly(true);
+    edit->SetBorder(false);
+    edit->SetColor(ui::TColor::clYellow);
+    edit->SetTabStop(false);
+  }
+}
+
+void TForm2::CreateTivrelGroup() {
+  GroupBox1 = Place<ui::TGroupBox>(*this, "GroupBox1", {8, 128, 121, 89}, 3);
+  GroupBox1->SetCaption("Tivrel");
+
+  Label2 = Place<ui::TLabel>(*GroupBox1, "Label2", {64, 44, 47, 13}, -1);
+  Label2->SetCaption("Sensitivity");
+  Label3 = Place<ui::TLabel>(*GroupBox1, "Label3", {64, 68, 21, 13}, -1);
+  Label3->SetCaption("Shift");
+
+  SpinEdit1 = Place<ui::TSpinEdit>(*GroupBox1, "SpinEdit1", {8, 35, 49, 22}, 0);
+  SpinEdit2 = Place<ui::TSpinEdit>(*GroupBox1, "SpinEdit2", {8, 59, 49, 22}, 1);
+  for (ui::TSpinEdit* spin : {SpinEdit1, SpinEdit2}) {
+    spin->SetMinValue(0);
+    spin->SetMaxValue(99);
+  }
+  SpinEdit1->SetValue(27);
+  SpinEdit2->SetValue(1);
+
+  CheckBox4 = Place<ui::TCheckBox>(*GroupBox1, "CheckBox4", {8, 16, 89, 17}, 2);
+  CheckBox4->SetCaption("Tivrel on/off");
+}
+
+void TForm2::CreateStripGroup() {
+  GroupBox2 = Place<ui::TGroupBox>(*this, "GroupBox2", {8, 8, 209, 113}, 4);
+  GroupBox2->SetCaption("Marqel");
+
+  RadioGroup1 = Place<ui::TRadioGroup>(*GroupBox2, "RadioGroup1", {8, 24, 121, 73}, 0);
+  RadioGroup1->SetCaption("View");
+
+  RadioButton1 = Place<ui::TRadioButton>(*GroupBox2, "RadioButton1", {16, 40, 97, 17}, 1);
+  RadioButton1->SetCaption("free");
+  RadioButton2 = Place<ui::TRadioButton>(*GroupBox2, "RadioButton2", {16, 56, 97, 17}, 2);
+  RadioButton2->SetCaption("free (total)");
+  RadioButton2->SetTabStop(true);
+  RadioButton3 = Place<ui::TRadioButton>(*GroupBox2, "RadioButton3", {16, 72, 105, 17}, 3);
+  RadioButton3->SetCaption("free (total) - used");
+  RadioButton3->SetTabStop(true);
+
+  CheckBox3 = Place<ui::TCheckBox>(*GroupBox2, "CheckBox3", {136, 64, 65, 17}, 4);
+  CheckBox3->SetCaption("time/date");
+  CheckBox2 = Place<ui::TCheckBox>(*GroupBox2, "CheckBox2", {136, 48, 65, 17}, 5);
+  CheckBox2->SetCaption("page file");
+  CheckBox1 = Place<ui::TCheckBox>(*GroupBox2, "CheckBox1", {136, 32, 65, 17}, 6);
+  CheckBox1->SetCaption("memory");
+  for (ui::TCheckBox* box : {CheckBox3, CheckBox2, CheckBox1}) box->SetChecked(true);
+}
+
+// The window is as large as its frame: the bevel leaves two pixels at the left and top and one
+// at the right and bottom.
+void TForm2::FormShow(ui::TObject*) {
+  SetWidth(Bevel1->Width() + 3);
+  SetHeight(Bevel1->Height() + 3);
+}
+
+void TForm2::Button1Click(ui::TObject*) { SetVisible(false); }
 
 void TForm2::FormCreate(ui::TObject*) {}
 
