@@ -1,0 +1,140 @@
+// The Qt peers on the offscreen platform: real widgets, no display.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "support/UserActions.h"
+#include "ui/Application.h"
+#include "ui/CheckBox.h"
+#include "ui/Label.h"
+#include "ui/SpinEdit.h"
+#include "ui/qt/QtControlPeer.h"
+#include "ui/qt/QtWidgetSet.h"
+
+namespace marqel::test {
+namespace {
+
+class QtPeersTest : public ::testing::Test {
+ protected:
+  ui::qt::QtWidgetSet widgets;
+  ui::TApplication application{widgets};
+
+  ui::TForm* NewForm(ui::TRect bounds) {
+    ui::TForm* form = nullptr;
+    application.CreateForm(form);
+    form->SetBounds(bounds);
+    return form;
+  }
+
+  static QWidget* Native(const ui::TControl& control) {
+    return static_cast<ui::qt::QtControlPeer*>(control.Peer())->Widget();
+  }
+};
+
+TEST_F(QtPeersTest, ABorderlessFormStandsAtTheBoundsItWasGiven) {
+  ui::TForm* form = NewForm({0, 118, 145, 201});
+  form->SetBorderStyle(ui::TBorderStyle::bsNone);
+  form->SetVisible(true);
+  QWidget* window = Native(*form);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(window->geometry(), QRect(0, 118, 145, 201));
+}
+
+TEST_F(QtPeersTest, AFormWithNoHeightIsVisibleInTheModelWhileNothingIsMapped) {
+  ui::TForm* form = NewForm({0, 118, 145, 0});
+  form->SetBorderStyle(ui::TBorderStyle::bsNone);
+  form->SetVisible(true);
+  EXPECT_TRUE(form->Visible());
+  EXPECT_FALSE(Native(*form)->isVisible());
+  form->SetHeight(100);
+  EXPECT_TRUE(Native(*form)->isVisible());
+}
+
+TEST_F(QtPeersTest, AToolWindowKeptOnTopHasATitleAndACloseBoxAndNoOtherButtons) {
+  ui::TForm* form = NewForm({0, 300, 154, 136});
+  form->SetBorderStyle(ui::TBorderStyle::bsToolWindow);
+  form->SetFormStyle(ui::TFormStyle::fsStayOnTop);
+  form->SetCaption(" ");
+  const Qt::WindowFlags flags = Native(*form)->windowFlags();
+  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+  EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(Native(*form)->windowTitle(), " ");
+}
+
+TEST_F(QtPeersTest, AFormThatMustNotTakeTheFocusShowsWithoutActivating) {
+  ui::TForm* form = NewForm({0, 0, 100, 100});
+  form->SetActivateOnShow(false);
+  form->SetBorderStyle(ui::TBorderStyle::bsNone);
+  EXPECT_TRUE(Native(*form)->testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
+TEST_F(QtPeersTest, AClickOnARealCheckBoxRunsTheHandlerOnceWithTheNewState) {
+  ui::TForm* form = NewForm({0, 0, 100, 100});
+  auto* box = ui::Create<ui::TCheckBox>(*form, "Box");
+  box->SetBounds({10, 10, 15, 15});
+  form->SetVisible(true);
+  std::vector<bool> seen;
+  box->OnClick = [&](ui::TObject*) { seen.push_back(box->Checked()); };
+
+  QTest::mouseClick(Native(*box), Qt::LeftButton, {}, QPoint(7, 7));
+
+  EXPECT_EQ(seen, std::vector<bool>{true});
+  EXPECT_TRUE(static_cast<QCheckBox*>(Native(*box))->isChecked());
+}
+
+TEST_F(QtPeersTest, AChangeFromCodeReachesTheWidgetAndIsNotEchoedBack) {
+  ui::TForm* form = NewForm({0, 0, 100, 100});
+  auto* box = ui::Create<ui::TCheckBox>(*form, "Box");
+  int clicks = 0;
+  box->OnClick = [&](ui::TObject*) { ++clicks; };
+
+  box->SetChecked(true);
+  QApplication::processEvents();
+
+  EXPECT_EQ(clicks, 1) << "once, by the model; the widget's own signal must not add a second";
+  EXPECT_TRUE(static_cast<QCheckBox*>(Native(*box))->isChecked());
+}
+
+TEST_F(QtPeersTest, TypingIntoASpinEditGoesThroughTheModelsFilter) {
+  ui::TForm* form = NewForm({0, 0, 100, 100});
+  auto* spin = ui::Create<ui::TSpinEdit>(*form, "Spin");
+  spin->SetBounds({0, 0, 49, 22});
+  spin->SetMinValue(0);
+  spin->SetMaxValue(99);
+  spin->SetText("");
+  form->SetVisible(true);
+  QLineEdit* line = Native(*spin)->findChild<QLineEdit*>();
+  ASSERT_NE(line, nullptr);
+
+  QTest::keyClicks(Native(*spin), "1x5");
+
+  EXPECT_EQ(spin->Text(), "15");
+  EXPECT_EQ(line->text(), "15");
+}
+
+TEST_F(QtPeersTest, ACloseRequestToTheMainFormTerminates) {
+  ui::TForm* form = NewForm({0, 0, 100, 100});
+  form->SetVisible(true);
+  Native(*form)->close();
+  EXPECT_TRUE(application.Terminated());
+  EXPECT_TRUE(form->Visible()) << "the window stays until the program's closing steps";
+}
+
+TEST_F(QtPeersTest, AnAutoSizedLabelIsAsWideAsItsText) {
+  ui::TForm* form = NewForm({0, 0, 300, 100});
+  auto* label = ui::Create<ui::TLabel>(*form, "Label");
+  label->SetBounds({8, 16, 3, 15});
+  label->SetCaption("Mem(KB): 12 288/32 768");
+  EXPECT_GT(Native(*label)->width(), 60);
+  EXPECT_EQ(label->Width(), 3) << "the model keeps its designed width";
+}
+
+}  // namespace
+}  // namespace marqel::test
