@@ -1,0 +1,138 @@
+# Shared steps of the end-to-end tests: a private X server (and, when asked, a window manager),
+# a fresh HOME and XDG_CONFIG_HOME, the real program, and ways to find and measure its windows.
+#
+# Environment: MARQEL_BIN (the program), MARQEL_E2E_WM ("none" or "openbox").
+# Windows are looked up afresh every time, by their X11 role (the form's name: Form1 is the
+# strip, Form2 the preferences window), since Qt makes a new native window when a style changes.
+set -u
+
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/marqel-e2e.XXXXXX")
+export HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM SESSION_MANAGER
+XVFB_PID="" WM_PID="" MARQEL_PID=""
+SCREEN_W=1024 SCREEN_H=768
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+    import -display "$DISPLAY" -window root "$E2E_DIR/failure.png" 2>/dev/null && echo "screenshot: $E2E_DIR/failure.png" >&2
+  fi
+  [ -f "$E2E_DIR/marqel.log" ] && sed 's/^/marqel: /' "$E2E_DIR/marqel.log" >&2
+  exit 1
+}
+
+cleanup() {
+  [ -n "$MARQEL_PID" ] && kill "$MARQEL_PID" 2>/dev/null
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  [ "${E2E_KEEP:-0}" = 1 ] || rm -rf "$E2E_DIR"
+}
+trap cleanup EXIT
+
+start_display() {
+  local n
+  for n in $(seq 90 150); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset >"$E2E_DIR/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$n"
+    local i
+    for i in $(seq 1 100); do
+      xdpyinfo >/dev/null 2>&1 && break
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.05
+    done
+    xdpyinfo >/dev/null 2>&1 && break
+    XVFB_PID=""
+  done
+  [ -n "$XVFB_PID" ] || fail "no X server could be started"
+  if [ "${MARQEL_E2E_WM:-none}" = openbox ]; then
+    openbox --sm-disable >"$E2E_DIR/wm.log" 2>&1 &
+    WM_PID=$!
+    wait_for 5 "window manager running" wm_running
+  fi
+  xdotool mousemove 500 400
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+start_marqel() {
+  "$MARQEL_BIN" >"$E2E_DIR/marqel.log" 2>&1 &
+  MARQEL_PID=$!
+  # The program is up once the strip window exists (mapped or not).
+  wait_for 10 "the strip window exists" window_exists Form1
+  sleep 0.3
+}
+
+# wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND every 50 ms.
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  local end=$((SECONDS + seconds + 1))
+  local deadline
+  deadline=$(($(date +%s%N) + seconds * 1000000000))
+  while [ "$(date +%s%N)" -lt "$deadline" ]; do
+    "$@" && return 0
+    sleep 0.05
+  done
+  "$@" && return 0
+  fail "timed out after ${seconds}s waiting for: $what"
+}
+
+# All of the program's top-level windows with the given role; mapped only with --visible.
+windows_with_role() {
+  local role=$1 visible=${2:-}
+  local id
+  for id in $(xdotool search ${visible:+--onlyvisible} --class marqel 2>/dev/null); do
+    xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null | grep -q "\"$role\"" && echo "$id"
+  done
+}
+
+window_exists() { [ -n "$(windows_with_role "$1")" ]; }
+window_mapped() { [ -n "$(windows_with_role "$1" --visible)" ]; }
+window_unmapped() { ! window_mapped "$1"; }
+visible_window() { windows_with_role "$1" --visible | head -n 1; }
+
+# Prints "x y width height" of a window's client area on the screen.
+geometry_of() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+pointer_at() { xdotool getmouselocation --shell | awk -F= '/^X=/ {x=$2} /^Y=/ {y=$2} END {print x, y}'; }
+
+# Clicks at a point given relative to a window's client area.
+click_in() {
+  local id=$1 dx=$2 dy=$3
+  read -r x y _ _ < <(geometry_of "$id")
+  xdotool mousemove "$((x + dx))" "$((y + dy))" click 1
+}
+
+touch_left_edge() {
+  xdotool mousemove 0 "${1:-300}"
+  wait_for 3 "the strip is shown" window_mapped Form1
+}
+
+store_file() { echo "$XDG_CONFIG_HOME/marqel/user.reg"; }
+
+expect_eq() {
+  [ "$1" = "$2" ] || fail "${3:-value}: expected '$2', got '$1'"
+}
+
+# Waits for the program to end and checks its exit status.
+expect_exit_status() {
+  local want=$1 status
+  local i
+  for i in $(seq 1 100); do
+    kill -0 "$MARQEL_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$MARQEL_PID" 2>/dev/null && fail "the program did not end"
+  wait "$MARQEL_PID"
+  status=$?
+  MARQEL_PID=""
+  expect_eq "$status" "$want" "exit status"
+}
