@@ -1,5 +1,6 @@
 # The commands a user types. Each one installs what it needs first (scripts/ensure-deps.sh).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+BENCH_SECONDS ?= 20
 DEPS := scripts/ensure-deps.sh
 
 .PHONY: all deps build run test bench clean
@@ -21,9 +22,11 @@ test: build
 	ctest --preset default -j $(JOBS)
 
 bench: deps
+	@$(DEPS) test
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS) --target marqel_bench
+	@cmake --build --preset release -j $(JOBS) --target marqel_bench marqel pointer_poll_baseline
 	./build-release/bench/marqel_bench
+	bench/process/run.sh build-release/marqel build-release/bench/process/pointer_poll_baseline $(BENCH_SECONDS)
 
 clean:
 	rm -rf build build-release

@@ -33,21 +33,19 @@ cleanup() {
 trap cleanup EXIT
 
 start_display() {
-  local n
-  for n in $(seq 90 150); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset >"$E2E_DIR/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$n"
-    local i
-    for i in $(seq 1 100); do
-      xdpyinfo >/dev/null 2>&1 && break
-      kill -0 "$XVFB_PID" 2>/dev/null || break
-      sleep 0.05
-    done
-    xdpyinfo >/dev/null 2>&1 && break
-    XVFB_PID=""
+  # The server picks a free display itself and writes its number, so tests run side by side.
+  local number_file="$E2E_DIR/display"
+  Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset \
+    3>"$number_file" >"$E2E_DIR/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  local i
+  for i in $(seq 1 200); do
+    [ -s "$number_file" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.05
   done
+  [ -s "$number_file" ] || XVFB_PID=""
+  export DISPLAY=":$(head -n 1 "$number_file" 2>/dev/null)"
   [ -n "$XVFB_PID" ] || fail "no X server could be started"
   if [ "${MARQEL_E2E_WM:-none}" = openbox ]; then
     openbox --sm-disable >"$E2E_DIR/wm.log" 2>&1 &
@@ -71,7 +69,6 @@ start_marqel() {
 wait_for() {
   local seconds=$1 what=$2
   shift 2
-  local end=$((SECONDS + seconds + 1))
   local deadline
   deadline=$(($(date +%s%N) + seconds * 1000000000))
   while [ "$(date +%s%N)" -lt "$deadline" ]; do
