@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BENCH_SECONDS ?= 20
 DEPS := scripts/ensure-deps.sh
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench install package autostart screenshots clean
 
 all: build
 
@@ -27,6 +27,25 @@ bench: deps
 	@cmake --build --preset release -j $(JOBS) --target marqel_bench marqel pointer_poll_baseline
 	./build-release/bench/marqel_bench
 	bench/process/run.sh build-release/marqel build-release/bench/process/pointer_poll_baseline $(BENCH_SECONDS)
+
+PREFIX ?= /usr/local
+# DESTDIR stages the files elsewhere: make install DESTDIR=/tmp/stage
+install: build
+	DESTDIR=$(DESTDIR) cmake --install build --prefix $(PREFIX)
+
+package: build
+	@$(DEPS) package
+	cd build && cpack -G DEB
+	@ls build/*.deb
+
+# Starts Marqel at every log-in (undo: rm ~/.config/autostart/marqel.desktop).
+autostart:
+	mkdir -p $${XDG_CONFIG_HOME:-$$HOME/.config}/autostart
+	cp desktop/marqel-autostart.desktop $${XDG_CONFIG_HOME:-$$HOME/.config}/autostart/marqel.desktop
+
+screenshots: build
+	@$(DEPS) test
+	scripts/screenshots.sh build/marqel screenshots
 
 clean:
 	rm -rf build build-release
