@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BENCH_SECONDS ?= 20
 DEPS := scripts/ensure-deps.sh
 
-.PHONY: all deps build run test bench install package autostart screenshots clean
+.PHONY: all deps build run test check bench install package autostart screenshots clean
 
 all: build
 
@@ -20,6 +20,12 @@ run: build
 test: build
 	@$(DEPS) test
 	ctest --preset default -j $(JOBS)
+
+# The unit tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+check: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
 
 bench: deps
 	@$(DEPS) test

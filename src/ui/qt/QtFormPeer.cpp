@@ -102,6 +102,7 @@ void QtFormPeer::ApplyVisible() {
 }
 
 void QtFormPeer::NativeFrameKnown() {
+  if (form_.BorderStyle() == TBorderStyle::bsNone) return;  // no frame: outer bounds are the client area
   QWidget* window = Widget();
   const QRect frame = window->frameGeometry();
   const QRect client = window->geometry();
