@@ -1,24 +1,55 @@
 // The strip window: a narrow borderless strip at the left screen edge, the program's main window.
+// Its timer drives the program: every tick reads the pointer, runs Tivrel when it is on, and then
+// reveals and fills the strip, hides it, or refreshes its status lines.
 #pragma once
 
+#include <cstdint>
+
+#include "accel/Accelerator.h"
 #include "ui/Bevel.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
 #include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/Memo.h"
 #include "ui/Timer.h"
 
 namespace marqel {
 
 class TForm1 : public ui::TForm {
  public:
+  // Builds the strip as designed. There is one strip per process, so building one also starts
+  // the unit's tick counter and Tivrel's memory afresh.
   explicit TForm1(ui::TComponent* owner);
   ~TForm1() override;
 
-  ui::TBevel* Bevel1;
-  ui::TTimer* Timer1;
+  ui::TBevel* Bevel1;     // the frame of the whole strip
+  ui::TLabel* Label2;     // status line: memory
+  ui::TLabel* Label3;     // status line: page file
+  ui::TBevel* Bevel2;     // the frame of the status lines
+  ui::TButton* Button1;   // "X": ends the program
+  ui::TLabel* Label1;     // the heading
+  ui::TButton* Button2;   // "?": opens the preferences
+  ui::TMemo* Memo2;       // right column: the drives' sizes
+  ui::TMemo* Memo1;       // left column: the drives' letters and labels
+  ui::TLabel* Label4;     // status line: time and date
+  ui::TTimer* Timer1;     // the 100 ms tick
+  ui::TCheckBox* CheckBox1;  // checked: floating mode
 
   void FormCreate(ui::TObject* Sender);
+  void Button1Click(ui::TObject* Sender);
+  void Button2Click(ui::TObject* Sender);
   void Timer1Timer(ui::TObject* Sender);
+  void CheckBox1Click(ui::TObject* Sender);
 };
 
 inline TForm1* Form1 = nullptr;
+
+// Ticks modulo 16, advanced before it is tested: 1, 2, ..., 15, 0, 1, ...; a floating strip
+// refills its table when it is 0.
+inline std::int32_t PhaseCounter = 0;
+
+// Tivrel's memory between its runs (the position-saved flag is the strip's Tag).
+inline AcceleratorState TivrelState;
 
 }  // namespace marqel

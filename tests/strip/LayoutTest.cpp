@@ -1,0 +1,192 @@
+// The docked strip's layout after a reveal and its placement beside the pointer.
+#include <gtest/gtest.h>
+
+#include "StripFixture.h"
+#include "strip/StripLayout.h"
+
+namespace marqel::test {
+namespace {
+
+using LayoutTest = StripFixture;
+
+// Three drive rows plus the blank and total rows: r = 5.
+TEST_F(LayoutTest, ThreeStatusLinesAndFiveRowsGiveAStrip145High) {
+  AddExampleDrives();
+  SetStatusLines(true, true, true);
+  Reveal(300);
+  EXPECT_EQ(Form1->Bevel2->Height(), 45);
+  for (ui::TMemo* column : {Form1->Memo1, Form1->Memo2}) {
+    EXPECT_EQ(column->Height(), 78);
+    EXPECT_EQ(column->Top(), 61);
+  }
+  EXPECT_EQ(Form1->Height(), 145);
+  EXPECT_EQ(Form1->Bevel1->Height(), 144);
+  EXPECT_EQ(Form1->Label2->Top(), 16);
+  EXPECT_EQ(Form1->Label3->Top(), 31);
+  EXPECT_EQ(Form1->Label4->Top(), 46);
+  EXPECT_TRUE(Form1->Label2->Visible() && Form1->Label3->Visible() && Form1->Label4->Visible());
+}
+
+struct StatusLinesCase {
+  const char* name;
+  bool memory, pageFile, timeDate;
+  int pageFileTop, timeDateTop, bevelHeight;
+};
+
+class StatusLineStack : public StripFixture, public ::testing::WithParamInterface<StatusLinesCase> {};
+
+TEST_P(StatusLineStack, StacksTheLinesThatAreOnFromTheFirstLinesTop) {
+  const StatusLinesCase& c = GetParam();
+  AddExampleDrives();
+  SetStatusLines(c.memory, c.pageFile, c.timeDate);
+  Reveal(300);
+  EXPECT_EQ(Form1->Label2->Visible(), c.memory);
+  EXPECT_EQ(Form1->Label3->Visible(), c.pageFile);
+  EXPECT_EQ(Form1->Label4->Visible(), c.timeDate);
+  EXPECT_EQ(Form1->Label3->Top(), c.pageFileTop);
+  EXPECT_EQ(Form1->Label4->Top(), c.timeDateTop);
+  EXPECT_EQ(Form1->Bevel2->Height(), c.bevelHeight);
+  EXPECT_EQ(Form1->Memo1->Top(), 16 + c.bevelHeight);
+  EXPECT_EQ(Form1->Height(), 13 * 5 + c.bevelHeight + 35);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StatusLineStack,
+                         ::testing::Values(StatusLinesCase{"None", false, false, false, 16, 16, 0},
+                                           StatusLinesCase{"MemoryOnly", true, false, false, 31, 31, 15},
+                                           StatusLinesCase{"PageFileOnly", false, true, false, 16, 31, 15},
+                                           StatusLinesCase{"TimeDateOnly", false, false, true, 16, 16, 15},
+                                           StatusLinesCase{"PageFileAndTime", false, true, true, 16, 31, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LayoutTest, TheStripWidthIsTheMarginPlusBothColumnsAndTheHeadingButtonsSitAtItsRightEnd) {
+  AddExampleDrives();
+  SetView(2);
+  Reveal(300);
+  // "SYSTEM" is below the minimum; "53 248 / 102 400 MB" has 19 characters and 5 spaces.
+  EXPECT_EQ(Form1->Memo1->Width(), 88);
+  EXPECT_EQ(Form1->Memo2->Width(), 8 * 19 - 6 * 5);
+  EXPECT_EQ(Form1->Memo2->Left(), 2 + 88);
+  const int width = 5 + 88 + 122;
+  EXPECT_EQ(Form1->Width(), width);
+  EXPECT_EQ(Form1->Bevel1->Width(), width);
+  EXPECT_EQ(Form1->Bevel2->Width(), width);
+  EXPECT_EQ(Form1->Button1->Left(), width - 15);
+  EXPECT_EQ(Form1->Button2->Left(), width - 30);
+  EXPECT_EQ(Form1->CheckBox1->Left(), width - 45);
+  EXPECT_EQ(Form1->Left(), 0);
+}
+
+TEST_F(LayoutTest, WithNoViewTheSizeColumnIsZeroWideTotalIncluded) {
+  AddExampleDrives();
+  SetView(0);
+  Reveal(300);
+  EXPECT_EQ(Form1->Memo2->Width(), 0);
+  EXPECT_EQ(Form1->Width(), 5 + 88);
+}
+
+TEST_F(LayoutTest, TheTotalRowGetsNoRoomOfItsOwn) {
+  host.AddDrive('C', DriveType::Fixed, "A", 600 * kMB, 700 * kMB);
+  host.AddDrive('D', DriveType::Fixed, "B", 600 * kMB, 700 * kMB);
+  SetView(1);
+  Reveal(300);
+  ASSERT_EQ(Form1->Memo2->Lines()[3], "1 200 MB");
+  EXPECT_EQ(Form1->Memo2->Width(), 8 * 6) << "sized for \"600 MB\", not for the longer total";
+}
+
+// Each column is taken out of the width and put back, so the 5-pixel margin survives any number
+// of layouts.
+TEST_F(LayoutTest, RepeatedRevealsKeepTheMargin) {
+  AddExampleDrives();
+  SetView(3);
+  for (int i = 0; i < 3; ++i) {
+    Reveal(300);
+    EXPECT_EQ(Form1->Width(), 5 + Form1->Memo1->Width() + Form1->Memo2->Width());
+    TickAt(900, 300);
+  }
+}
+
+struct WidthCase {
+  const char* name;
+  std::string longestLabel;
+  std::string longestSizeText;
+  int labelWidth;
+  int sizeWidth;
+};
+
+class ColumnWidths : public StripFixture, public ::testing::WithParamInterface<WidthCase> {};
+
+TEST_P(ColumnWidths, ComeFromTheLongestTextsAtEightPixelsACharacter) {
+  const WidthCase& c = GetParam();
+  RefreshScratch scratch;
+  scratch.LongestLabel = c.longestLabel;
+  scratch.LongestSizeText = c.longestSizeText;
+  LayOutStrip(*Form1, {}, scratch);
+  EXPECT_EQ(Form1->Memo1->Width(), c.labelWidth);
+  EXPECT_EQ(Form1->Memo2->Width(), c.sizeWidth);
+  EXPECT_EQ(Form1->Width(), 5 + c.labelWidth + c.sizeWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColumnWidths,
+    ::testing::Values(WidthCase{"ShortLabelGetsTheMinimum", "SYSTEM", "1 234 MB", 88, 64},
+                      WidthCase{"EmptyLabel", "", "", 88, 0},
+                      WidthCase{"NineCharactersReachTheMinimum", "123456789", "12 MB", 88, 40},
+                      WidthCase{"TenCharacters", "1234567890", "12 MB", 96, 40},
+                      WidthCase{"ThirtyTwoCharacters", std::string(32, 'L'), "", 272, 0},
+                      WidthCase{"TwoSpacesSaveNothing", "A", "1 234 MB", 88, 64},
+                      WidthCase{"ThreeSpacesSaveEighteen", "A", "1 234 567 MB", 88, 96 - 18},
+                      WidthCase{"FreeTotalFiveSpaces", "A", "1 234 / 4 095 MB", 88, 128 - 30},
+                      WidthCase{"FreeTotalUsed", "A", "1 234 / 4 095 MB - 2 861 MB", 88, 216 - 6 * 9}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LayoutTest, TheLongestLabelIsTheLabelAloneWithoutLetterOrPrefix) {
+  host.AddDrive('C', DriveType::Fixed, "SHORT", kMB, kMB);
+  host.AddDrive('D', DriveType::Remote, "A_LONGER_LABEL", kMB, kMB);  // 14 characters; "--D:" not counted
+  SetView(0);
+  Reveal(300);
+  EXPECT_EQ(Form1->Memo1->Width(), 8 * 14 + 16);
+}
+
+// Equally long size texts can hold different numbers of spaces, and the last drive's counts.
+TEST_F(LayoutTest, AmongEquallyLongSizeTextsTheLastDrivesWins) {
+  host.AddDrive('C', DriveType::Fixed, "C", 1 * kMB, 1234567 * kMB);  // "1 / 1 234 567 MB": 6 spaces
+  host.AddDrive('D', DriveType::Fixed, "D", 1234 * kMB, 5678 * kMB);  // "1 234 / 5 678 MB": 5 spaces
+  SetView(2);
+  Reveal(300);
+  EXPECT_EQ(Form1->Memo2->Width(), 8 * 16 - 6 * 5);
+}
+
+struct PlacementCase {
+  int pointerY;
+  int stripHeight;
+  int expectedTop;
+};
+
+class Placement : public StripFixture, public ::testing::WithParamInterface<PlacementCase> {};
+
+// The fake screen: full-screen client height 570, caption buttons 18 high.
+TEST_P(Placement, CentresOnThePointerWithinTheScreen) {
+  const PlacementCase& c = GetParam();
+  Form1->SetHeight(c.stripHeight);
+  PlaceStrip(*Form1, c.pointerY, host);
+  EXPECT_EQ(Form1->Top(), c.expectedTop);
+  EXPECT_EQ(Form1->Left(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Placement,
+                         ::testing::Values(PlacementCase{5, 200, 1}, PlacementCase{100, 200, 1},
+                                           PlacementCase{101, 200, 1}, PlacementCase{300, 200, 200},
+                                           PlacementCase{470, 200, 370}, PlacementCase{471, 200, 390},
+                                           PlacementCase{560, 200, 390}, PlacementCase{300, 145, 228},
+                                           PlacementCase{2147483647, 200, 390}));
+
+TEST_F(LayoutTest, ARevealPlacesTheStripBesideThePointer) {
+  AddExampleDrives();
+  SetStatusLines(true, true, true);
+  Reveal(560);
+  EXPECT_EQ(Form1->Height(), 145);
+  EXPECT_EQ(Form1->Top(), 570 - 145 + 18 + 2);
+}
+
+}  // namespace
+}  // namespace marqel::test
