@@ -1,0 +1,228 @@
+#include "LocalePatterns.h"
+
+#include <cctype>
+#include <vector>
+
+#include "StrftimeTokens.h"
+
+namespace marqel::linuxhost {
+namespace {
+
+// ---- time ----
+
+constexpr std::string_view kDesignator = "AMPM";
+constexpr std::string_view kMinutesAndSeconds = ":mm:ss";
+
+bool IsHour(char c) { return c == 'H' || c == 'I' || c == 'k' || c == 'l'; }
+bool IsTwelveHour(char c) { return c == 'I' || c == 'l'; }
+bool IsDesignator(char c) { return c == 'p' || c == 'P'; }
+
+StrftimeToken Conversion(char c) { return {c, 0, {}}; }
+
+// The conversions of a time pattern in order, with %T, %R and %r spelled out (%r by the
+// locale's 12-hour pattern, or the C library's when it is itself given as %r).
+std::vector<StrftimeToken> TimeConversions(std::string_view format, std::string_view twelveHourFormat) {
+  std::vector<StrftimeToken> conversions;
+  for (const StrftimeToken& token : TokenizeStrftime(format)) {
+    switch (token.Conversion) {
+      case 0: break;
+      case 'T': conversions.insert(conversions.end(), {Conversion('H'), Conversion('M'), Conversion('S')}); break;
+      case 'R': conversions.insert(conversions.end(), {Conversion('H'), Conversion('M')}); break;
+      case 'r': {
+        const auto spelled = twelveHourFormat.empty() ? TimeConversions("%I:%M:%S %p", {})
+                                                      : TimeConversions(twelveHourFormat, {});
+        conversions.insert(conversions.end(), spelled.begin(), spelled.end());
+        break;
+      }
+      default: conversions.push_back(token); break;
+    }
+  }
+  return conversions;
+}
+
+const StrftimeToken* FindHour(const std::vector<StrftimeToken>& conversions, std::size_t& index) {
+  for (index = 0; index < conversions.size(); ++index) {
+    if (IsHour(conversions[index].Conversion)) return &conversions[index];
+  }
+  return nullptr;
+}
+
+bool HasLeadingZero(const StrftimeToken& hour) {
+  if (hour.Padding == '0') return true;
+  if (hour.Padding == '-' || hour.Padding == '_') return false;
+  return hour.Conversion == 'H' || hour.Conversion == 'I';
+}
+
+// Whether the designator comes before the hour; nothing when the pattern has no designator
+// and hour.
+std::optional<bool> DesignatorFirst(const std::vector<StrftimeToken>& conversions) {
+  std::size_t hourIndex = 0;
+  if (FindHour(conversions, hourIndex) == nullptr) return std::nullopt;
+  for (std::size_t i = 0; i < conversions.size(); ++i) {
+    if (IsDesignator(conversions[i].Conversion)) return i < hourIndex;
+  }
+  return std::nullopt;
+}
+
+// ---- date ----
+
+enum class PieceKind { Field, Literal, Left };
+
+struct Piece {
+  PieceKind Kind = PieceKind::Literal;
+  std::string Text;
+};
+
+Piece Field(std::string text) { return {PieceKind::Field, std::move(text)}; }
+Piece Literal(std::string text) { return {PieceKind::Literal, std::move(text)}; }
+
+bool DropsLeadingZero(char padding) { return padding == '-' || padding == '_'; }
+
+void AppendDatePieces(const std::vector<StrftimeToken>& tokens, std::vector<Piece>& pieces) {
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const StrftimeToken& token = tokens[i];
+    switch (token.Conversion) {
+      case 0: pieces.push_back(Literal(token.Literal)); break;
+      case 'D': pieces.insert(pieces.end(), {Field("mm"), Literal("/"), Field("dd"), Literal("/"), Field("yy")}); break;
+      case 'F': pieces.insert(pieces.end(), {Field("yyyy"), Literal("-"), Field("mm"), Literal("-"), Field("dd")}); break;
+      case 'd': pieces.push_back(Field(DropsLeadingZero(token.Padding) ? "d" : "dd")); break;
+      case 'e': pieces.push_back(Field(token.Padding == '0' ? "dd" : "d")); break;
+      case 'm': pieces.push_back(Field(DropsLeadingZero(token.Padding) ? "m" : "mm")); break;
+      case 'b': case 'B': case 'h': pieces.push_back(Field("mm")); break;
+      case 'y': pieces.push_back(Field("yy")); break;
+      case 'Y': case 'G': pieces.push_back(Field("yyyy")); break;
+      case 'C':  // the century followed by the year in it is the whole year
+        if (i + 1 < tokens.size() && tokens[i + 1].Conversion == 'y') {
+          pieces.push_back(Field("yyyy"));
+          ++i;
+        } else {
+          pieces.push_back({PieceKind::Left, {}});
+        }
+        break;
+      default: pieces.push_back({PieceKind::Left, {}}); break;
+    }
+  }
+}
+
+struct FieldSpan {
+  std::size_t First = 0;
+  std::size_t Last = 0;
+  bool Any = false;
+};
+
+FieldSpan FindFields(const std::vector<Piece>& pieces) {
+  FieldSpan span;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].Kind != PieceKind::Field) continue;
+    if (!span.Any) span.First = i;
+    span.Last = i;
+    span.Any = true;
+  }
+  return span;
+}
+
+bool IsLiteral(const std::vector<Piece>& pieces, std::size_t i) {
+  return i < pieces.size() && pieces[i].Kind == PieceKind::Literal;
+}
+
+// Takes out the conversions that are left out, each with the separator that ties it to the
+// date: the one after it before the first field, the one before it after the last field, and
+// the second of two separators it stood between.
+void RemoveLeftOut(std::vector<Piece>& pieces) {
+  for (;;) {
+    std::size_t i = 0;
+    while (i < pieces.size() && pieces[i].Kind != PieceKind::Left) ++i;
+    if (i == pieces.size()) return;
+    const FieldSpan fields = FindFields(pieces);
+    const auto at = [&](std::size_t index) { return pieces.begin() + static_cast<std::ptrdiff_t>(index); };
+    if (!fields.Any || i < fields.First) {
+      pieces.erase(at(i), at(IsLiteral(pieces, i + 1) ? i + 2 : i + 1));
+    } else if (i > fields.Last) {
+      const bool tie = i > 0 && IsLiteral(pieces, i - 1) && i - 1 > fields.Last;
+      pieces.erase(at(tie ? i - 1 : i), at(i + 1));
+    } else {
+      pieces.erase(at(i));
+      if (i > 0 && IsLiteral(pieces, i - 1) && IsLiteral(pieces, i)) pieces.erase(at(i));
+    }
+  }
+}
+
+bool NeedsQuotes(std::string_view text) {
+  for (const char c : text) {
+    if (c == '"' || c == '\'' || std::isalpha(static_cast<unsigned char>(c)) != 0) return true;
+  }
+  return false;
+}
+
+// Literal text the date formatter copies as it stands: wrapped in double quotes, a double
+// quote itself in single quotes.
+std::string Quoted(std::string_view text) {
+  if (!NeedsQuotes(text)) return std::string(text);
+  std::string quoted;
+  std::string run;
+  const auto flush = [&] {
+    if (!run.empty()) quoted += '"' + run + '"';
+    run.clear();
+  };
+  for (const char c : text) {
+    if (c == '"') {
+      flush();
+      quoted += "'\"'";
+    } else {
+      run += c;
+    }
+  }
+  flush();
+  return quoted;
+}
+
+}  // namespace
+
+std::optional<std::string> LongTimePattern(std::string_view timeFormat, std::string_view timeFormatAmPm) {
+  const std::vector<StrftimeToken> conversions = TimeConversions(timeFormat, timeFormatAmPm);
+  std::size_t hourIndex = 0;
+  const StrftimeToken* hour = FindHour(conversions, hourIndex);
+  if (hour == nullptr) return std::nullopt;
+  const std::string time = (HasLeadingZero(*hour) ? "hh" : "h") + std::string(kMinutesAndSeconds);
+  if (!IsTwelveHour(hour->Conversion)) return time;
+  std::optional<bool> designatorFirst = DesignatorFirst(conversions);
+  if (!designatorFirst) designatorFirst = DesignatorFirst(TimeConversions(timeFormatAmPm, {}));
+  if (designatorFirst.value_or(false)) return std::string(kDesignator) + " " + time;
+  return time + " " + std::string(kDesignator);
+}
+
+std::optional<std::string> ShortDatePattern(std::string_view dateFormat, TextEncoding encoding) {
+  std::vector<Piece> pieces;
+  AppendDatePieces(TokenizeStrftime(dateFormat), pieces);
+  RemoveLeftOut(pieces);
+  const FieldSpan fields = FindFields(pieces);
+  if (!fields.Any) return std::nullopt;
+  std::string pattern;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (pieces[i].Kind == PieceKind::Field) {
+      pattern += pieces[i].Text;
+      continue;
+    }
+    const auto latin1 = ToLatin1Exactly(pieces[i].Text, encoding);
+    const bool betweenFields = i > fields.First && i < fields.Last;
+    if (latin1) {
+      pattern += Quoted(*latin1);
+    } else if (betweenFields) {
+      pattern += '/';
+    }
+  }
+  return pattern;
+}
+
+LocaleFormats TranslateLocale(const LocaleTexts& texts) {
+  LocaleFormats formats;
+  if (auto time = LongTimePattern(texts.TimeFormat, texts.TimeFormatAmPm)) formats.LongTimeFormat = *time;
+  if (auto date = ShortDatePattern(texts.DateFormat, texts.TimeEncoding)) formats.ShortDateFormat = *date;
+  if (auto am = ToLatin1Exactly(texts.AmText, texts.TimeEncoding)) formats.TimeAMString = *am;
+  if (auto pm = ToLatin1Exactly(texts.PmText, texts.TimeEncoding)) formats.TimePMString = *pm;
+  const auto radix = ToLatin1Exactly(texts.Radix, texts.NumericEncoding);
+  if (radix && radix->size() == 1) formats.DecimalSeparator = (*radix)[0];
+  return formats;
+}
+
+}  // namespace marqel::linuxhost
