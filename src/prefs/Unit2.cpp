@@ -1,7 +1,13 @@
 #include "Unit2.h"
 
+#include "prefs/RegIniFile.h"
+
 namespace marqel {
 namespace {
+
+// The preferences key: the section "Marqel" of the base key "Software" of the current user.
+const std::string kBaseKey = "Software";
+const std::string kSection = "Marqel";
 
 template <class T>
 T* Place(ui::TControl& parent, const char* name, ui::TRect bounds, int tabOrder) {
@@ -110,8 +116,45 @@ void TForm2::FormShow(ui::TObject*) {
   SetHeight(Bevel1->Height() + 3);
 }
 
-void TForm2::Button1Click(ui::TObject*) { SetVisible(false); }
+// OK stores the settings, then hides the window; a failed save leaves it open.
+void TForm2::Button1Click(ui::TObject*) {
+  SaveSettings();
+  SetVisible(false);
+}
 
-void TForm2::FormCreate(ui::TObject*) {}
+void TForm2::FormCreate(ui::TObject*) { LoadSettings(); }
+
+// An error ends the load at the value it arose from; that control and the later ones keep
+// their designed state.
+void TForm2::LoadSettings() {
+  TRegIniFile store(kBaseKey);
+  switch (store.ReadInteger(kSection, "radiobutton", 1)) {
+    case 1: RadioButton1->SetChecked(true); break;
+    case 2: RadioButton2->SetChecked(true); break;
+    case 3: RadioButton3->SetChecked(true); break;
+    default: break;
+  }
+  CheckBox1->SetChecked(store.ReadBool(kSection, "checkbox1", true));
+  CheckBox2->SetChecked(store.ReadBool(kSection, "checkbox2", true));
+  CheckBox3->SetChecked(store.ReadBool(kSection, "checkbox3", true));
+  CheckBox4->SetChecked(store.ReadBool(kSection, "checkbox4", false));
+  SpinEdit1->SetValue(store.ReadInteger(kSection, "sensitivity", 27));
+  SpinEdit2->SetValue(store.ReadInteger(kSection, "shift", 2));
+}
+
+// Every value is written whether it changed or not, except "radiobutton" while no view is
+// chosen. The spin edits' values are stored, never their raw texts.
+void TForm2::SaveSettings() {
+  TRegIniFile store(kBaseKey);
+  if (RadioButton1->Checked()) store.WriteInteger(kSection, "radiobutton", 1);
+  if (RadioButton2->Checked()) store.WriteInteger(kSection, "radiobutton", 2);
+  if (RadioButton3->Checked()) store.WriteInteger(kSection, "radiobutton", 3);
+  store.WriteBool(kSection, "checkbox1", CheckBox1->Checked());
+  store.WriteBool(kSection, "checkbox2", CheckBox2->Checked());
+  store.WriteBool(kSection, "checkbox3", CheckBox3->Checked());
+  store.WriteBool(kSection, "checkbox4", CheckBox4->Checked());
+  store.WriteInteger(kSection, "sensitivity", SpinEdit1->Value());
+  store.WriteInteger(kSection, "shift", SpinEdit2->Value());
+}
 
 }  // namespace marqel

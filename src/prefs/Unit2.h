@@ -48,6 +48,8 @@ class TForm2 : public ui::TForm {
   void CreateAboutControls();
   void CreateTivrelGroup();
   void CreateStripGroup();
+  void LoadSettings();
+  void SaveSettings();
 };
 
 inline TForm2* Form2 = nullptr;

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "prefs/Unit2.h"
+#include "prefs/registry/Registry.h"
 #include "shell/Host.h"
 #include "strip/Unit1.h"
 #include "ui/Application.h"
@@ -21,8 +22,9 @@ void LoadFormatSettings(Host& host) {
 
 }  // namespace
 
-int RunMarqel(ui::WidgetSet& widgets, Host& host) {
+int RunMarqel(ui::WidgetSet& widgets, Host& host, Registry& registry) {
   SetCurrentHost(&host);
+  SetCurrentRegistry(&registry);
   LoadFormatSettings(host);
   {
     ui::TApplication application(widgets);
@@ -32,6 +34,7 @@ int RunMarqel(ui::WidgetSet& widgets, Host& host) {
     application.CreateForm(Form2);
     application.Run();
   }  // the windows are destroyed here, the preferences window first
+  SetCurrentRegistry(nullptr);
   SetCurrentHost(nullptr);
   return 0;
 }

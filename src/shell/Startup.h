@@ -1,6 +1,7 @@
 // The program's start-up order, the same on every platform: the application object titled
 // "Marqel", the strip window (the main window), the preferences window, then the event loop.
-// Returns the exit status once the loop has ended and both windows are destroyed.
+// The preferences are loaded from and stored in `registry`. Returns the exit status once the
+// loop has ended and both windows are destroyed.
 #pragma once
 
 namespace ui {
@@ -10,7 +11,8 @@ class WidgetSet;
 namespace marqel {
 
 class Host;
+class Registry;
 
-int RunMarqel(ui::WidgetSet& widgets, Host& host);
+int RunMarqel(ui::WidgetSet& widgets, Host& host, Registry& registry);
 
 }  // namespace marqel

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "prefs/registry/FileRegistry.h"
+#include "prefs/registry/StorePath.h"
 #include "shell/Startup.h"
 #include "shell/TerminationSignals.h"
 #include "shell/host/linux/LinuxHost.h"
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
 
   ui::qt::QtWidgetSet widgets;
   marqel::LinuxHost host;
+  marqel::FileRegistry registry(marqel::UserStoreFilePath());
   marqel::TerminationSignals terminationSignals;
-  return marqel::RunMarqel(widgets, host);
+  return marqel::RunMarqel(widgets, host, registry);
 }

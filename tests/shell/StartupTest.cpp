@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "prefs/Unit2.h"
+#include "prefs/registry/MemoryRegistry.h"
 #include "shell/Startup.h"
 #include "strip/Unit1.h"
 #include "support/FakeHost.h"
@@ -17,6 +18,7 @@ class StartupTest : public ::testing::Test {
  protected:
   NullWidgetSet widgets;
   FakeHost host;
+  MemoryRegistry registry;
 };
 
 TEST_F(StartupTest, BeforeTheFirstTickTheStripIsVisibleZeroHighAndThePreferencesHidden) {
@@ -33,7 +35,7 @@ TEST_F(StartupTest, BeforeTheFirstTickTheStripIsVisibleZeroHighAndThePreferences
     EXPECT_FALSE(Form2->Visible());
     ui::Application->Terminate();
   });
-  EXPECT_EQ(RunMarqel(widgets, host), 0);
+  EXPECT_EQ(RunMarqel(widgets, host, registry), 0);
   EXPECT_TRUE(checked);
   EXPECT_EQ(Form1, nullptr) << "the windows are gone once the program has ended";
   EXPECT_EQ(Form2, nullptr);
@@ -42,7 +44,7 @@ TEST_F(StartupTest, BeforeTheFirstTickTheStripIsVisibleZeroHighAndThePreferences
 TEST_F(StartupTest, ACloseRequestToTheStripEndsTheProgramWithStatusZero) {
   widgets.Post([&] { RequestClose(*Form1); });
   widgets.Post([&] { ADD_FAILURE() << "an event after the close request was delivered"; });
-  EXPECT_EQ(RunMarqel(widgets, host), 0);
+  EXPECT_EQ(RunMarqel(widgets, host, registry), 0);
 }
 
 TEST_F(StartupTest, ACloseRequestToThePreferencesOnlyHidesThem) {
@@ -56,7 +58,7 @@ TEST_F(StartupTest, ACloseRequestToThePreferencesOnlyHidesThem) {
     EXPECT_FALSE(Form2->Visible());
     ui::Application->Terminate();
   });
-  EXPECT_EQ(RunMarqel(widgets, host), 0);
+  EXPECT_EQ(RunMarqel(widgets, host, registry), 0);
   EXPECT_TRUE(stillRunning);
 }
 
@@ -66,7 +68,7 @@ TEST_F(StartupTest, TheLocaleIsReadOnceBeforeTheWindowsAreCreated) {
     EXPECT_EQ(ui::FormatSettings.DecimalSeparator, ',');
     ui::Application->Terminate();
   });
-  RunMarqel(widgets, host);
+  RunMarqel(widgets, host, registry);
   ui::FormatSettings = {};
 }
 

@@ -1,0 +1,52 @@
+#include "RegIniFile.h"
+
+#include "StoredNumber.h"
+
+namespace marqel {
+namespace {
+
+std::string Quoted(const std::string& name) { return "'" + name + "'"; }
+
+bool IsTextType(ValueType type) { return type == ValueType::String || type == ValueType::ExpandString; }
+
+}  // namespace
+
+TRegIniFile::TRegIniFile(const std::string& baseKey) : TRegIniFile(CurrentRegistry(), baseKey) {}
+
+TRegIniFile::TRegIniFile(Registry& registry, const std::string& baseKey) : key_(registry.OpenKey(baseKey)) {}
+
+std::int32_t TRegIniFile::ReadInteger(const std::string& section, const std::string& ident, std::int32_t defaultValue) {
+  const ValueRead read = key_->ReadValue(section, ident);
+  switch (read.Status) {
+    case ReadStatus::Absent:
+      return defaultValue;
+    case ReadStatus::Unreadable:
+      throw ERegistryException("Failed to get data for " + Quoted(ident));
+    case ReadStatus::Found:
+      break;
+  }
+  if (!IsTextType(read.Value.Type)) throw ERegistryException("Invalid data type for " + Quoted(ident));
+  return ReadStoredNumber(read.Value.Data).value_or(defaultValue);
+}
+
+bool TRegIniFile::ReadBool(const std::string& section, const std::string& ident, bool defaultValue) {
+  return ReadInteger(section, ident, defaultValue ? 1 : 0) != 0;
+}
+
+void TRegIniFile::WriteInteger(const std::string& section, const std::string& ident, std::int32_t value) {
+  switch (key_->WriteValue(section, ident, RegistryValue::Text(std::to_string(value)))) {
+    case WriteStatus::Written:
+    case WriteStatus::KeyNotOpened:
+      return;
+    case WriteStatus::KeyNotCreated:
+      throw ERegistryException("Failed to create key " + section);
+    case WriteStatus::ValueNotSet:
+      throw ERegistryException("Failed to set data for " + Quoted(ident));
+  }
+}
+
+void TRegIniFile::WriteBool(const std::string& section, const std::string& ident, bool value) {
+  WriteInteger(section, ident, value ? 1 : 0);
+}
+
+}  // namespace marqel

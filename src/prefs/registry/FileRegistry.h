@@ -1,0 +1,37 @@
+// The registry kept in one REGEDIT4 file (RegFile.h), the Linux backend. The base key "Software"
+// is "HKEY_CURRENT_USER\Software" in the file, its subkey "Marqel" the section
+// "[HKEY_CURRENT_USER\Software\Marqel]".
+//
+// Opening a base key reads the file once, and the reads of that open come from what was read.
+// Reading never writes or creates anything: a missing, unreadable or damaged file reads as empty.
+// The first write of an open takes the file's lock (StoreFileAccess.h) and keeps it until the
+// key is closed, so one save is never interleaved with another copy's; every write then replaces
+// the file atomically and durably, keeping every line it does not own. A damaged file is never
+// replaced: writes to it fail with KeyNotCreated and the file stays as it is.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "Registry.h"
+
+namespace marqel {
+
+class FileRegistry : public Registry {
+ public:
+  // An empty path is no store at all: nothing reads, every write fails.
+  explicit FileRegistry(std::string path) : path_(std::move(path)) {}
+
+  std::unique_ptr<RegistryKey> OpenKey(std::string_view name) override;
+
+  const std::string& Path() const { return path_; }
+  // How long a write waits for another copy's lock before it fails.
+  std::chrono::milliseconds LockTimeout() const { return lockTimeout_; }
+  void SetLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
+
+ private:
+  std::string path_;
+  std::chrono::milliseconds lockTimeout_{1000};
+};
+
+}  // namespace marqel

@@ -1,0 +1,77 @@
+// The store file's text: the registry's REGEDIT4 export format.
+//
+//   REGEDIT4
+//
+//   [HKEY_CURRENT_USER\Software\Marqel]
+//   "sensitivity"="27"        text (REG_SZ); "\\" and "\"" are escaped, the NUL is implied
+//   "count"=dword:0000001b    a 32-bit number
+//   "path"=hex(2):41,00       expandable text; "hex:" is binary, "hex(N):" any other type N
+//   @="..."                   the key's unnamed value
+//
+// A hex value may go on over several lines, each but the last ending in a backslash. A line
+// that does not parse is kept and ignored; where a value appears twice the last line wins, as an
+// import would apply them, and "name"=- removes it.
+//
+// Parsing is a pure function of the text, so tests and fuzzers feed it strings. Setting a value
+// replaces the lines of that one value, or adds a line to its key, and leaves every other byte of
+// the text as it was. A text that is not such a file (no REGEDIT4 line first, NUL bytes, more
+// than kMaxFileBytes) is damaged: it holds no values and is never rewritten.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Registry.h"
+
+namespace marqel {
+
+class RegFile {
+ public:
+  static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+  // One logical line: a physical line, or a hex value with its continuation lines.
+  struct Entry {
+    enum class Kind { Header, Blank, Comment, Section, Value, Other };
+    Kind kind = Kind::Other;
+    std::size_t begin = 0;  // the bytes of the text it spans, line ending included
+    std::size_t end = 0;
+    std::string key;   // a section's path, or the path of the section a value lies in ("" if none)
+    std::string name;  // a value's name, "" for @
+    std::optional<RegistryValue> value;  // nothing for a removal
+  };
+
+  // An empty text is a file with nothing in it yet.
+  static RegFile Parse(std::string text);
+  // A file that could not be read at all: damaged, with no text.
+  static RegFile Unreadable();
+
+  bool Damaged() const { return damaged_; }
+  const std::string& Text() const { return text_; }
+  const std::vector<Entry>& Entries() const { return entries_; }
+
+  // The value as an import of the file would leave it; nothing when absent or removed.
+  std::optional<RegistryValue> Find(std::string_view keyPath, std::string_view name) const;
+
+  enum class SetResult { Set, Damaged, KeyNotWritable, ValueNotWritable };
+  SetResult Set(std::string_view keyPath, std::string_view name, const RegistryValue& value);
+
+  // The line a value is written as, without its line ending; nothing when the name cannot be
+  // written in this format (a line break or a NUL in it).
+  static std::optional<std::string> FormatValue(std::string_view name, const RegistryValue& value);
+
+ private:
+  explicit RegFile(std::string text) : text_(std::move(text)) {}
+  void ParseText();
+  const Entry* LastValueEntry(std::string_view keyPath, std::string_view name) const;
+  std::size_t InsertionPointInKey(std::string_view keyPath) const;
+
+  std::string text_;
+  std::vector<Entry> entries_;
+  std::string lineEnding_ = "\n";
+  bool damaged_ = false;
+};
+
+}  // namespace marqel
