@@ -5,6 +5,17 @@
 start_display
 start_marqel
 
+# Without a window manager nothing restacks windows but their own programs: there, the other
+# window is open before the strip floats; under a window manager it opens afterwards and is
+# activated, and the window manager must keep the floating strip above it.
+other=""
+open_other_window() {
+  xmessage -geometry 600x500+0+0 "a window of another program" &
+  other=$!
+  wait_for 3 "the other window" sh -c 'xdotool search --onlyvisible --class xmessage >/dev/null'
+}
+[ "${MARQEL_E2E_WM:-none}" = none ] && open_other_window
+
 touch_left_edge 300
 strip=$(visible_window Form1)
 read -r x0 y0 w0 h0 < <(geometry_of "$strip")
@@ -24,17 +35,18 @@ if [ "${MARQEL_E2E_WM:-none}" = none ]; then
   expect_eq "$fx $fy" "$x0 $y0" "the floating strip's position"
 fi
 
-# Another window opened on top of it: the floating strip stays above.
-xmessage -geometry 600x500+0+0 "a window of another program" &
-other=$!
-sleep 1
+if [ "${MARQEL_E2E_WM:-none}" = openbox ]; then
+  open_other_window
+  xdotool windowactivate --sync "$(xdotool search --onlyvisible --class xmessage | head -n 1)"
+  sleep 0.5
+fi
 top_id=$(printf '%d' "$floating")
 if [ "${MARQEL_E2E_WM:-none}" = openbox ]; then
   stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
   last=$(echo "$stacking" | awk '{print $NF}')
   [ "$(printf '%d' "$last")" = "$top_id" ] || fail "the floating strip is not on top: $stacking"
 else
-  # Without a window manager the root's children are listed bottom to top.
+  # Without a window manager xwininfo lists the root's children top first.
   topmost_mapped=$(xwininfo -root -children | awk '/^ +0x/ {print $1}' | while read -r id; do
     xwininfo -id "$id" | grep -q 'Map State: IsViewable' && echo "$id"; done | head -n 1)
   [ "$(printf '%d' "$topmost_mapped")" = "$top_id" ] || fail "the floating strip is not on top"

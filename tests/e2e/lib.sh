@@ -2,8 +2,9 @@
 # a fresh HOME and XDG_CONFIG_HOME, the real program, and ways to find and measure its windows.
 #
 # Environment: MARQEL_BIN (the program), MARQEL_E2E_WM ("none" or "openbox").
-# Windows are looked up afresh every time, by their X11 role (the form's name: Form1 is the
-# strip, Form2 the preferences window), since Qt makes a new native window when a style changes.
+# Windows are looked up afresh every time, by their title, since Qt makes a new native window
+# when a style changes: Form2 is the window titled "Marqel Preferences", Form1 (the strip) is
+# the program's other top-level window.
 set -u
 
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/marqel-e2e.XXXXXX")
@@ -79,12 +80,16 @@ wait_for() {
   fail "timed out after ${seconds}s waiting for: $what"
 }
 
-# All of the program's top-level windows with the given role; mapped only with --visible.
+# The program's top-level windows that are the given form; mapped ones only with --visible.
 windows_with_role() {
-  local role=$1 visible=${2:-}
-  local id
+  local form=$1 visible=${2:-}
+  local id name
   for id in $(xdotool search ${visible:+--onlyvisible} --class marqel 2>/dev/null); do
-    xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null | grep -q "\"$role\"" && echo "$id"
+    name=$(xdotool getwindowname "$id" 2>/dev/null)
+    case "$form" in
+      Form2) [ "$name" = "Marqel Preferences" ] && echo "$id" ;;
+      Form1) [ "$name" != "Marqel Preferences" ] && echo "$id" ;;
+    esac
   done
 }
 

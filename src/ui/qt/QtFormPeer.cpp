@@ -53,20 +53,17 @@ QtFormPeer::QtFormPeer(TForm& form) : QtControlPeer(form, new FormWindow), form_
   auto* window = static_cast<FormWindow*>(Widget());
   window->peer = this;
   window->setAutoFillBackground(true);
-  // The form's name as the X11 window role, so that desktop tools and tests can tell the
-  // program's windows apart.
-  window->setWindowRole(QString::fromStdString(form.Name()));
-  ApplyAll();
-  window->winId();  // the native window exists from the form's creation on, mapped or not
+  ApplyAll();  // the native window exists from here on, mapped or not
 }
 
 void QtFormPeer::ApplyStyle() {
   QWidget* window = Widget();
   const bool wasVisible = window->isVisible();
-  window->setWindowFlags(FlagsFor(form_));
+  window->setWindowFlags(FlagsFor(form_));  // Qt makes a new native window for new flags
   window->setAttribute(Qt::WA_ShowWithoutActivating, !form_.ActivateOnShow());
   frame_ = QMargins();
   ApplyBounds();
+  window->winId();
   if (wasVisible) ApplyVisible();
 }
 
