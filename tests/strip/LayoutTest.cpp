@@ -149,11 +149,11 @@ TEST_F(LayoutTest, TheLongestLabelIsTheLabelAloneWithoutLetterOrPrefix) {
 
 // Equally long size texts can hold different numbers of spaces, and the last drive's counts.
 TEST_F(LayoutTest, AmongEquallyLongSizeTextsTheLastDrivesWins) {
-  host.AddDrive('C', DriveType::Fixed, "C", 1 * kMB, 1234567 * kMB);  // "1 / 1 234 567 MB": 6 spaces
-  host.AddDrive('D', DriveType::Fixed, "D", 1234 * kMB, 5678 * kMB);  // "1 234 / 5 678 MB": 5 spaces
+  host.AddDrive('C', DriveType::Fixed, "C", 1 * kMB, 4567 * kMB);   // "1 / 4 567 MB": 4 spaces
+  host.AddDrive('D', DriveType::Fixed, "D", 123 * kMB, 456 * kMB);   // "123 / 456 MB": 3 spaces
   SetView(2);
   Reveal(300);
-  EXPECT_EQ(Form1->Memo2->Width(), 8 * 16 - 6 * 5);
+  EXPECT_EQ(Form1->Memo2->Width(), 8 * 12 - 6 * 3);
 }
 
 struct PlacementCase {
