@@ -1,5 +1,6 @@
 #include "LocalePatterns.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -125,25 +126,23 @@ bool IsLiteral(const std::vector<Piece>& pieces, std::size_t i) {
   return i < pieces.size() && pieces[i].Kind == PieceKind::Literal;
 }
 
-// Takes out the conversions that are left out, each with the separator that ties it to the
-// date: the one after it before the first field, the one before it after the last field, and
-// the second of two separators it stood between.
+// Takes out the conversions that are left out, with what ties them to the date: before the
+// first field or after the last one, all that text; between two fields, the second of the two
+// separators around it.
 void RemoveLeftOut(std::vector<Piece>& pieces) {
-  for (;;) {
-    std::size_t i = 0;
-    while (i < pieces.size() && pieces[i].Kind != PieceKind::Left) ++i;
-    if (i == pieces.size()) return;
-    const FieldSpan fields = FindFields(pieces);
-    const auto at = [&](std::size_t index) { return pieces.begin() + static_cast<std::ptrdiff_t>(index); };
-    if (!fields.Any || i < fields.First) {
-      pieces.erase(at(i), at(IsLiteral(pieces, i + 1) ? i + 2 : i + 1));
-    } else if (i > fields.Last) {
-      const bool tie = i > 0 && IsLiteral(pieces, i - 1) && i - 1 > fields.Last;
-      pieces.erase(at(tie ? i - 1 : i), at(i + 1));
-    } else {
-      pieces.erase(at(i));
-      if (i > 0 && IsLiteral(pieces, i - 1) && IsLiteral(pieces, i)) pieces.erase(at(i));
+  const FieldSpan fields = FindFields(pieces);
+  if (!fields.Any) return;
+  const auto at = [&](std::size_t index) { return pieces.begin() + static_cast<std::ptrdiff_t>(index); };
+  const auto isLeft = [](const Piece& piece) { return piece.Kind == PieceKind::Left; };
+  if (std::any_of(at(fields.Last + 1), pieces.end(), isLeft)) pieces.erase(at(fields.Last + 1), pieces.end());
+  if (std::any_of(pieces.begin(), at(fields.First), isLeft)) pieces.erase(pieces.begin(), at(fields.First));
+  for (std::size_t i = 0; i < pieces.size();) {
+    if (!isLeft(pieces[i])) {
+      ++i;
+      continue;
     }
+    pieces.erase(at(i));
+    if (i > 0 && IsLiteral(pieces, i - 1) && IsLiteral(pieces, i)) pieces.erase(at(i));
   }
 }
 

@@ -31,9 +31,9 @@ std::optional<std::string> LongTimePattern(std::string_view timeFormat, std::str
 
 // D_FMT in the program's tokens: %d "dd", %e "d", %m "mm", %y "yy", %Y "yyyy", %D "mm/dd/yy",
 // %F "yyyy-mm-dd", "-" dropping a leading zero; month names become "mm"; weekday names and
-// other conversions are left out together with the separator that ties them to the date.
-// Separators are kept, quoted when they hold letters; one that Latin-1 cannot hold becomes
-// "/" between two fields and is left out at either end. Nothing when no field remains.
+// other conversions are left out with the text that ties them to the date. Separators are
+// kept, quoted when they hold letters; one that Latin-1 cannot hold becomes "/" between two
+// fields and is left out at either end. Nothing when no field remains.
 std::optional<std::string> ShortDatePattern(std::string_view dateFormat, TextEncoding encoding);
 
 // The whole set, with the program's defaults where the locale gives nothing usable: a
