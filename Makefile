@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BENCH_SECONDS ?= 20
 DEPS := scripts/ensure-deps.sh
 
-.PHONY: all deps build run test check bench install package autostart screenshots clean
+.PHONY: all deps build run test check bench install package autostart screenshots windows clean
 
 all: build
 
@@ -53,5 +53,11 @@ screenshots: build
 	@$(DEPS) test
 	scripts/screenshots.sh build/marqel screenshots
 
+# The native 32-bit Windows program, cross-compiled with mingw-w64: build-win32/marqel.exe.
+windows:
+	@$(DEPS) windows
+	@cmake --preset win32 >/dev/null
+	@cmake --build --preset win32 -j $(JOBS) --target marqel
+
 clean:
-	rm -rf build build-release
+	rm -rf build build-release build-win32

@@ -1,0 +1,72 @@
+#include "WindowsHost.h"
+
+#include <string>
+
+#include "WindowsLocale.h"
+
+#include <windows.h>
+
+namespace marqel {
+namespace {
+
+// Win32 wants the root path as a C string.
+std::string Terminated(std::string_view rootPath) { return std::string(rootPath); }
+
+}  // namespace
+
+DriveType WindowsHost::GetDriveTypeA(std::string_view rootPath) {
+  const UINT type = ::GetDriveTypeA(Terminated(rootPath).c_str());
+  return type <= static_cast<UINT>(DriveType::RamDisk) ? static_cast<DriveType>(type) : DriveType::Unknown;
+}
+
+// A label is at most 32 characters on every file system Windows knows; the buffer is larger
+// still, so no label makes the query fail.
+std::optional<std::string> WindowsHost::GetVolumeInformationA(std::string_view rootPath) {
+  char label[MAX_PATH + 1] = {};
+  DWORD maximumComponentLength = 0;
+  DWORD fileSystemFlags = 0;
+  if (!::GetVolumeInformationA(Terminated(rootPath).c_str(), label, sizeof label, nullptr, &maximumComponentLength,
+                               &fileSystemFlags, nullptr, 0)) {
+    return std::nullopt;
+  }
+  return std::string(label);
+}
+
+std::optional<DiskFreeSpace> WindowsHost::GetDiskFreeSpaceA(std::string_view rootPath) {
+  DWORD sectorsPerCluster = 0;
+  DWORD bytesPerSector = 0;
+  DWORD freeClusters = 0;
+  DWORD totalClusters = 0;
+  if (!::GetDiskFreeSpaceA(Terminated(rootPath).c_str(), &sectorsPerCluster, &bytesPerSector, &freeClusters,
+                           &totalClusters)) {
+    return std::nullopt;
+  }
+  return DiskFreeSpace{sectorsPerCluster, bytesPerSector, freeClusters, totalClusters};
+}
+
+std::optional<MemoryStatus> WindowsHost::GlobalMemoryStatus() {
+  MEMORYSTATUSEX status{};
+  status.dwLength = sizeof status;
+  if (!::GlobalMemoryStatusEx(&status)) return std::nullopt;
+  return MemoryStatus{status.ullTotalPhys, status.ullAvailPhys, status.ullTotalPageFile, status.ullAvailPageFile};
+}
+
+std::optional<TPoint> WindowsHost::GetCursorPos() {
+  POINT point{};
+  if (!::GetCursorPos(&point)) return std::nullopt;
+  return TPoint{point.x, point.y};
+}
+
+bool WindowsHost::SetCursorPos(TPoint point) { return ::SetCursorPos(point.X, point.Y) != FALSE; }
+
+int WindowsHost::GetSystemMetrics(int index) { return ::GetSystemMetrics(index); }
+
+LocalDateTime WindowsHost::Now() {
+  SYSTEMTIME now{};
+  ::GetLocalTime(&now);
+  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+}
+
+LocaleFormats WindowsHost::Locale() { return ReadUserLocale(); }
+
+}  // namespace marqel

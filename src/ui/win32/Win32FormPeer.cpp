@@ -1,0 +1,190 @@
+#include "Win32FormPeer.h"
+
+#include "Win32ChildMessages.h"
+#include "Win32GraphicPeers.h"
+#include "Win32Resources.h"
+#include "Win32TabOrder.h"
+#include "Win32WidgetSet.h"
+#include "ui/Dispatch.h"
+
+namespace ui::win32 {
+namespace {
+
+constexpr const char* kClassName = "MarqelForm";
+
+struct WindowStyles {
+  DWORD style;
+  DWORD exStyle;
+};
+
+WindowStyles StylesOf(const TForm& form) {
+  WindowStyles styles{WS_CLIPCHILDREN, 0};
+  switch (form.BorderStyle()) {
+    case TBorderStyle::bsNone:
+      styles.style |= WS_POPUP;
+      break;
+    case TBorderStyle::bsToolWindow:
+      styles.style |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
+      styles.exStyle |= WS_EX_TOOLWINDOW;
+      break;
+    case TBorderStyle::bsSingle:
+      styles.style |= WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+      break;
+  }
+  if (form.FormStyle() == TFormStyle::fsStayOnTop) styles.exStyle |= WS_EX_TOPMOST;
+  return styles;
+}
+
+HWND ZOrderPlace(const TForm& form) {
+  return form.FormStyle() == TFormStyle::fsStayOnTop ? HWND_TOPMOST : HWND_TOP;
+}
+
+}  // namespace
+
+void Win32FormPeer::RegisterWindowClass(HINSTANCE instance) {
+  WNDCLASSEXA existing{};
+  existing.cbSize = sizeof existing;
+  if (GetClassInfoExA(instance, kClassName, &existing)) return;
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = &WindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = ProgramIcon(instance);
+  windowClass.hIconSm = ProgramIcon(instance, 16);
+  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  windowClass.lpszClassName = kClassName;
+  RegisterClassExA(&windowClass);
+}
+
+Win32FormPeer::Win32FormPeer(TForm& form, Win32WidgetSet& widgets) : Win32WindowPeer(form, widgets), form_(form) {
+  RegisterWindowClass(widgets.Instance());
+  const WindowStyles styles = StylesOf(form);
+  const TRect& r = form.BoundsRect();
+  HWND hwnd = CreateWindowExA(styles.exStyle, kClassName, form.Caption().c_str(), styles.style, r.Left, r.Top,
+                              r.Width, r.Height, widgets.AppWindow(), nullptr, widgets.Instance(), nullptr);
+  Attach(hwnd);
+  ApplyAll();
+}
+
+Win32FormPeer::~Win32FormPeer() { widgets_.FormShown(this, false); }
+
+bool Win32FormPeer::Mapped() const { return form_.Visible() && form_.Width() > 0 && form_.Height() > 0; }
+
+// Win32 cannot make a window topmost through its extended style alone: the z-order is set
+// with the frame change.
+void Win32FormPeer::ApplyStyle() {
+  HWND hwnd = Handle();
+  const WindowStyles styles = StylesOf(form_);
+  const LONG_PTR visible = GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_VISIBLE;
+  applying_ = true;
+  SetWindowLongPtrA(hwnd, GWL_STYLE, static_cast<LONG_PTR>(styles.style) | visible);
+  SetWindowLongPtrA(hwnd, GWL_EXSTYLE, styles.exStyle & ~static_cast<DWORD>(WS_EX_TOPMOST));
+  const HWND place = form_.FormStyle() == TFormStyle::fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST;
+  SetWindowPos(hwnd, place, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  applying_ = false;
+  ApplyBounds();
+}
+
+void Win32FormPeer::ApplyBounds() {
+  const TRect& r = form_.BoundsRect();
+  applying_ = true;
+  SetWindowPos(Handle(), nullptr, r.Left, r.Top, std::max(r.Width, 0), std::max(r.Height, 0),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  applying_ = false;
+  ApplyVisible();
+}
+
+void Win32FormPeer::ApplyVisible() {
+  HWND hwnd = Handle();
+  const bool mapped = Mapped();
+  if (mapped != (IsWindowVisible(hwnd) != FALSE)) {
+    applying_ = true;
+    if (!mapped) {
+      ShowWindow(hwnd, SW_HIDE);
+    } else if (form_.ActivateOnShow()) {
+      ShowWindow(hwnd, SW_SHOW);
+      SetWindowPos(hwnd, ZOrderPlace(form_), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+      SetForegroundWindow(hwnd);
+    } else {
+      ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+      SetWindowPos(hwnd, ZOrderPlace(form_), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    applying_ = false;
+  }
+  widgets_.FormShown(this, mapped);
+}
+
+// The control that had the focus when the window was left gets it back; the first in the Tab
+// order otherwise.
+void Win32FormPeer::FocusFirstControl() {
+  HWND hwnd = Handle();
+  if (lastFocus_ != nullptr && IsChild(hwnd, lastFocus_) && IsWindowVisible(lastFocus_)) {
+    SetFocus(lastFocus_);
+    return;
+  }
+  if (TControl* first = NextInTabOrder(form_, nullptr, true)) {
+    if (auto* peer = dynamic_cast<Win32WindowPeer*>(first->Peer())) SetFocus(peer->Handle());
+  }
+}
+
+void Win32FormPeer::ReportMove() {
+  RECT outer{};
+  GetWindowRect(Handle(), &outer);
+  if (outer.left == form_.Left() && outer.top == form_.Top()) return;
+  Deliver(form_, MovedEvent{outer.left, outer.top});
+}
+
+void Win32FormPeer::EraseBackground(HDC dc) {
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  FillRect(dc, &client, widgets_.Look().Brush(form_.Color()));
+}
+
+void Win32FormPeer::Paint() {
+  PAINTSTRUCT paint{};
+  HDC dc = BeginPaint(Handle(), &paint);
+  PaintGraphicChildren(form_, dc);
+  EndPaint(Handle(), &paint);
+}
+
+LRESULT CALLBACK Win32FormPeer::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* peer = dynamic_cast<Win32FormPeer*>(FromHandle(hwnd));
+  if (peer == nullptr) return DefWindowProcA(hwnd, message, wParam, lParam);
+  return peer->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND hwnd = Handle();
+  LRESULT result = 0;
+  if (HandleChildMessage(message, wParam, lParam, result)) return result;
+  switch (message) {
+    case WM_CLOSE:
+      Deliver(form_, CloseRequestEvent{});
+      return 0;
+    case WM_ERASEBKGND:
+      EraseBackground(reinterpret_cast<HDC>(wParam));
+      return 1;
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_WINDOWPOSCHANGED: {
+      const auto* position = reinterpret_cast<const WINDOWPOS*>(lParam);
+      if (!applying_ && (position->flags & SWP_NOMOVE) == 0) ReportMove();
+      break;
+    }
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (IsChild(hwnd, focus)) lastFocus_ = focus;
+      }
+      break;
+    case WM_SETFOCUS:
+      FocusFirstControl();
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,99 @@
+#include "Win32GraphicPeers.h"
+
+#include <algorithm>
+
+#include "Win32WidgetSet.h"
+#include "Win32WindowPeer.h"
+
+namespace ui::win32 {
+namespace {
+
+RECT ToRect(const TRect& r) { return RECT{r.Left, r.Top, r.Left + r.Width, r.Top + r.Height}; }
+
+UINT EdgeOf(const TBevel& bevel) {
+  const bool raised = bevel.Style() == TBevelStyle::bsRaised;
+  if (bevel.Shape() == TBevelShape::bsFrame) return raised ? EDGE_BUMP : EDGE_ETCHED;
+  return raised ? BDR_RAISEDINNER : BDR_SUNKENOUTER;
+}
+
+UINT AlignmentOf(TAlignment alignment) {
+  switch (alignment) {
+    case TAlignment::taCenter: return DT_CENTER;
+    case TAlignment::taRightJustify: return DT_RIGHT;
+    case TAlignment::taLeftJustify: break;
+  }
+  return DT_LEFT;
+}
+
+}  // namespace
+
+Win32GraphicPeer::Win32GraphicPeer(TControl& control, Win32WidgetSet& widgets) : control_(control), widgets_(widgets) {}
+
+Win32GraphicPeer::~Win32GraphicPeer() { Invalidate(painted_); }
+
+void Win32GraphicPeer::Changed(Aspect) {
+  Invalidate(painted_);
+  painted_ = PaintedRect();
+  Invalidate(painted_);
+}
+
+RECT Win32GraphicPeer::PaintedRect() { return ToRect(control_.BoundsRect()); }
+
+void Win32GraphicPeer::Invalidate(const RECT& rect) {
+  HWND parent = Win32WindowPeer::ParentHandle(control_);
+  if (parent != nullptr && rect.right > rect.left && rect.bottom > rect.top) InvalidateRect(parent, &rect, TRUE);
+}
+
+Win32BevelPeer::Win32BevelPeer(TBevel& bevel, Win32WidgetSet& widgets) : Win32GraphicPeer(bevel, widgets), bevel_(bevel) {
+  Changed(Aspect::Bounds);
+}
+
+void Win32BevelPeer::Paint(HDC dc) {
+  RECT rect = PaintedRect();
+  DrawEdge(dc, &rect, EdgeOf(bevel_), BF_RECT);
+}
+
+Win32LabelPeer::Win32LabelPeer(TLabel& label, Win32WidgetSet& widgets) : Win32GraphicPeer(label, widgets), label_(label) {
+  Changed(Aspect::Text);
+}
+
+int Win32LabelPeer::TextWidth() {
+  HWND parent = Win32WindowPeer::ParentHandle(label_);
+  HDC dc = GetDC(parent);
+  if (dc == nullptr) return 0;
+  HGDIOBJ old = SelectObject(dc, widgets_.Look().Font(label_.Font()));
+  SIZE size{};
+  GetTextExtentPoint32A(dc, label_.Caption().c_str(), static_cast<int>(label_.Caption().size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(parent, dc);
+  return size.cx;
+}
+
+// A label that sizes itself is as wide as its text; the model keeps its designed size.
+RECT Win32LabelPeer::PaintedRect() {
+  RECT rect = ToRect(label_.BoundsRect());
+  if (label_.AutoSize()) rect.right = std::max(rect.right, rect.left + TextWidth());
+  return rect;
+}
+
+void Win32LabelPeer::Paint(HDC dc) {
+  RECT rect = PaintedRect();
+  if (!label_.Transparent()) FillRect(dc, &rect, widgets_.Look().Brush(label_.Color()));
+  const int oldMode = SetBkMode(dc, TRANSPARENT);
+  const COLORREF oldColor = SetTextColor(dc, ToColorRef(label_.Font().Color));
+  HGDIOBJ oldFont = SelectObject(dc, widgets_.Look().Font(label_.Font()));
+  DrawTextA(dc, label_.Caption().c_str(), static_cast<int>(label_.Caption().size()), &rect,
+            DT_SINGLELINE | DT_NOPREFIX | DT_TOP | AlignmentOf(label_.Alignment()));
+  SelectObject(dc, oldFont);
+  SetTextColor(dc, oldColor);
+  SetBkMode(dc, oldMode);
+}
+
+void PaintGraphicChildren(const TControl& parent, HDC dc) {
+  for (const TControl* child : parent.Controls()) {
+    auto* graphic = dynamic_cast<Win32GraphicPeer*>(child->Peer());
+    if (graphic != nullptr && child->Visible()) graphic->Paint(dc);
+  }
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,56 @@
+#include "Win32Look.h"
+
+namespace ui::win32 {
+namespace {
+
+BYTE CharsetCode(TFontCharset charset) {
+  return charset == kEastEuropeCharset ? EASTEUROPE_CHARSET : DEFAULT_CHARSET;
+}
+
+BYTE PitchCode(TFontPitch pitch) {
+  switch (pitch) {
+    case TFontPitch::fpFixed: return FIXED_PITCH | FF_MODERN;
+    case TFontPitch::fpVariable: return VARIABLE_PITCH | FF_DONTCARE;
+    case TFontPitch::fpDefault: break;
+  }
+  return DEFAULT_PITCH | FF_DONTCARE;
+}
+
+}  // namespace
+
+COLORREF ToColorRef(TColor color) {
+  switch (color) {
+    case TColor::clBtnFace: return GetSysColor(COLOR_BTNFACE);
+    case TColor::clWindowText: return GetSysColor(COLOR_WINDOWTEXT);
+    case TColor::clBlack: return RGB(0, 0, 0);
+    case TColor::clSilver: return RGB(0xC0, 0xC0, 0xC0);
+    case TColor::clYellow: return RGB(0xFF, 0xFF, 0x00);
+    case TColor::clWindow: return GetSysColor(COLOR_WINDOW);
+  }
+  return GetSysColor(COLOR_BTNFACE);
+}
+
+Win32Look::~Win32Look() {
+  for (auto& [key, font] : fonts_) DeleteObject(font);
+  for (auto& [color, brush] : brushes_) DeleteObject(brush);
+}
+
+HFONT Win32Look::Font(const TFont& font) {
+  const FontKey key{font.Name, font.Height, font.Bold, font.Pitch, font.Charset};
+  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  HFONT made = CreateFontA(font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                           CharsetCode(font.Charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           PitchCode(font.Pitch), font.Name.c_str());
+  if (made == nullptr) made = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  fonts_.emplace(key, made);
+  return made;
+}
+
+HBRUSH Win32Look::Brush(COLORREF color) {
+  if (auto found = brushes_.find(color); found != brushes_.end()) return found->second;
+  HBRUSH made = CreateSolidBrush(color);
+  brushes_.emplace(color, made);
+  return made;
+}
+
+}  // namespace ui::win32

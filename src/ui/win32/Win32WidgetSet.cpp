@@ -1,0 +1,110 @@
+#include "Win32WidgetSet.h"
+
+#include "Win32ButtonPeers.h"
+#include "Win32FieldPeers.h"
+#include "Win32FormPeer.h"
+#include "Win32GraphicPeers.h"
+#include "Win32GroupPeer.h"
+#include "Win32TabOrder.h"
+#include "Win32TimerPeer.h"
+#include "ui/Application.h"
+#include "ui/GroupBox.h"
+#include "ui/RadioGroup.h"
+
+namespace ui::win32 {
+namespace {
+
+template <class Peer, class Control>
+std::unique_ptr<ControlPeer> Make(TControl& control, Win32WidgetSet& widgets) {
+  auto* typed = dynamic_cast<Control*>(&control);
+  if (typed == nullptr) return nullptr;
+  return std::make_unique<Peer>(*typed, widgets);
+}
+
+void InitCommonControlsOnce() {
+  static const bool done = [] {
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS;
+    return InitCommonControlsEx(&controls) != FALSE;
+  }();
+  (void)done;
+}
+
+}  // namespace
+
+Win32WidgetSet::Win32WidgetSet(HINSTANCE instance) : instance_(instance), appWindow_(instance) {
+  InitCommonControlsOnce();
+}
+
+// A quit request that no loop took (the program ended before its loop ran) is dropped, so it
+// cannot end a later loop of the same thread.
+Win32WidgetSet::~Win32WidgetSet() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+}
+
+std::unique_ptr<ControlPeer> Win32WidgetSet::CreatePeer(TControl& control) {
+  using Factory = std::unique_ptr<ControlPeer> (*)(TControl&, Win32WidgetSet&);
+  // The most derived kinds come first.
+  static const Factory factories[] = {
+      Make<Win32FormPeer, TForm>,      Make<Win32SpinEditPeer, TSpinEdit>, Make<Win32EditPeer, TEdit>,
+      Make<Win32MemoPeer, TMemo>,      Make<Win32CheckPeer, TCheckBox>,    Make<Win32CheckPeer, TRadioButton>,
+      Make<Win32ButtonPeer, TButton>,  Make<Win32LabelPeer, TLabel>,       Make<Win32BevelPeer, TBevel>,
+      Make<Win32GroupPeer, TGroupBox>, Make<Win32GroupPeer, TRadioGroup>,
+  };
+  for (Factory factory : factories) {
+    if (auto peer = factory(control, *this)) return peer;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<TimerPeer> Win32WidgetSet::CreateTimerPeer(TTimer& timer) {
+  return std::make_unique<Win32TimerPeer>(timer, appWindow_);
+}
+
+void Win32WidgetSet::RunLoop() {
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (HandleTabKey(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+// Win32 leaves the loop when it reaches the quit message, after the running handler.
+void Win32WidgetSet::Quit() { PostQuitMessage(0); }
+
+void Win32WidgetSet::ShowErrorBox(const std::string& text, const std::string& caption,
+                                  std::function<void()> onClosed) {
+  MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+  onClosed();
+}
+
+void Win32WidgetSet::Beep() { MessageBeep(MB_OK); }
+
+void Win32WidgetSet::FormShown(const Win32FormPeer* form, bool shown) {
+  if (shown) {
+    shownForms_.insert(form);
+  } else {
+    shownForms_.erase(form);
+  }
+  const std::string title = Application != nullptr ? Application->Title() : std::string();
+  appWindow_.ShowTaskBarEntry(!shownForms_.empty(), title);
+}
+
+bool Win32WidgetSet::HandleTabKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+  if ((GetKeyState(VK_CONTROL) & 0x8000) != 0 || (GetKeyState(VK_MENU) & 0x8000) != 0) return false;
+  auto* form = dynamic_cast<Win32FormPeer*>(Win32WindowPeer::FromHandle(GetAncestor(message.hwnd, GA_ROOT)));
+  if (form == nullptr) return false;
+  const Win32WindowPeer* focused = Win32WindowPeer::FromHandle(GetFocus());
+  const bool forward = (GetKeyState(VK_SHIFT) & 0x8000) == 0;
+  TControl* next = NextInTabOrder(form->Form(), focused == nullptr ? nullptr : &focused->Control(), forward);
+  auto* peer = next == nullptr ? nullptr : dynamic_cast<Win32WindowPeer*>(next->Peer());
+  if (peer != nullptr) SetFocus(peer->Handle());
+  return true;
+}
+
+}  // namespace ui::win32

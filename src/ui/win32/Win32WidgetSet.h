@@ -1,0 +1,46 @@
+// The Win32 widget set: a peer for each kind of control, timers and the task bar entry on the
+// application window, the message loop, and the system's message box for the error report.
+#pragma once
+
+#include <memory>
+#include <set>
+
+#include "Win32AppWindow.h"
+#include "Win32Look.h"
+#include "ui/Peer.h"
+
+namespace ui::win32 {
+
+class Win32FormPeer;
+
+class Win32WidgetSet : public WidgetSet {
+ public:
+  explicit Win32WidgetSet(HINSTANCE instance = GetModuleHandleA(nullptr));
+  ~Win32WidgetSet() override;
+
+  std::unique_ptr<ControlPeer> CreatePeer(TControl& control) override;
+  std::unique_ptr<TimerPeer> CreateTimerPeer(TTimer& timer) override;
+  void RunLoop() override;
+  void Quit() override;
+  // The system's message box, modal: the error report holds back other reports meanwhile.
+  void ShowErrorBox(const std::string& text, const std::string& caption, std::function<void()> onClosed) override;
+  void Beep() override;
+
+  HINSTANCE Instance() const { return instance_; }
+  HWND AppWindow() const { return appWindow_.Handle(); }
+  Win32Look& Look() { return look_; }
+
+  // A form was shown or hidden (or has gone): the task bar entry follows.
+  void FormShown(const Win32FormPeer* form, bool shown);
+
+ private:
+  // The Tab key moves the focus through the form by its tab order.
+  bool HandleTabKey(const MSG& message);
+
+  HINSTANCE instance_;
+  Win32Look look_;
+  Win32AppWindow appWindow_;
+  std::set<const Win32FormPeer*> shownForms_;
+};
+
+}  // namespace ui::win32

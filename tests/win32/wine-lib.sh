@@ -1,0 +1,39 @@
+# Shared steps for running the Windows build under Wine, sourced by the scripts beside it.
+#
+# Everything Wine writes stays in the build folder: the prefix is given by the caller, and HOME
+# and the XDG folders point into a folder beside it, so nothing reaches the user's home. The
+# prefix is made on first use, once, under a lock, since several tests may start at the same time.
+# Its display driver is the null driver, so programs can make windows without an X server; the
+# end-to-end test switches it to X11 for its run.
+
+wine_environment() {
+  local prefix=$1
+  export WINEPREFIX=$prefix
+  export WINEDEBUG=${WINEDEBUG:--all}
+  # No Mono or Gecko installers, no menu entries written into the desktop's folders.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  export HOME=$prefix.home
+  export XDG_CONFIG_HOME=$HOME/config XDG_DATA_HOME=$HOME/data XDG_CACHE_HOME=$HOME/cache
+  mkdir -p "$HOME"
+}
+
+# Makes the prefix if it is missing. The first start of Wine in a fresh prefix takes a while.
+wine_prefix_ready() {
+  local prefix=$1
+  mkdir -p "$(dirname "$prefix")"
+  (
+    flock 9
+    if [ ! -f "$prefix/.marqel-ready" ]; then
+      echo "wine: making the prefix $prefix" >&2
+      wineboot -i >/dev/null 2>&1 || exit 1
+      wine_set_driver null || exit 1
+      touch "$prefix/.marqel-ready"
+    fi
+  ) 9>"$prefix.lock"
+}
+
+# wine_set_driver null|x11: the display driver of the prefix, taken up by the next Wine session.
+wine_set_driver() {
+  wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$1" /f >/dev/null 2>&1 || return 1
+  wineserver -w
+}
