@@ -14,21 +14,23 @@ namespace fs = std::filesystem;
 // The SCSI peripheral type of a CD, DVD or BD drive.
 constexpr std::string_view kScsiTypeOptical = "5";
 constexpr std::string_view kScsiOpticalPrefix = "sr";
+constexpr std::string_view kDeviceMapperPrefix = "dm-";
 
 std::string ReadTrimmed(const fs::path& file) {
   const auto text = ReadTextFile(file);
   return text ? std::string(TrimSpace(*text)) : std::string();
 }
 
-std::vector<fs::path> SubfoldersByName(const fs::path& folder) {
-  std::vector<fs::path> subfolders;
+// The entries of a folder in name order, those whose name begins with `prefix`; sysfs lists
+// disks as links, so links count as entries too.
+std::vector<fs::path> EntriesByName(const fs::path& folder, std::string_view prefix = {}) {
+  std::vector<fs::path> entries;
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    std::error_code typeError;
-    if (fs::is_directory(it->path(), typeError)) subfolders.push_back(it->path());
+    if (it->path().filename().string().starts_with(prefix)) entries.push_back(it->path());
   }
-  std::sort(subfolders.begin(), subfolders.end());
-  return subfolders;
+  std::sort(entries.begin(), entries.end());
+  return entries;
 }
 
 bool HasFile(const fs::path& file) {
@@ -36,23 +38,30 @@ bool HasFile(const fs::path& file) {
   return fs::is_regular_file(file, error);
 }
 
+// Only a removable disk can be without a medium or be an optical drive; those facts are read
+// for removable disks alone, which keeps a machine's many loop devices cheap to list.
 std::optional<BlockDevice> ReadDisk(const fs::path& folder) {
   const auto number = ParseDeviceNumber(ReadTrimmed(folder / "dev"));
   if (!number) return std::nullopt;
   BlockDevice disk;
   disk.Name = folder.filename().string();
   disk.Number = *number;
-  disk.MapperName = ReadTrimmed(folder / "dm" / "name");
+  if (disk.Name.starts_with(kDeviceMapperPrefix)) disk.MapperName = ReadTrimmed(folder / "dm" / "name");
   disk.Removable = ReadTrimmed(folder / "removable") == "1";
-  disk.Optical = ReadTrimmed(folder / "device" / "type") == kScsiTypeOptical ||
-                 disk.Name.starts_with(kScsiOpticalPrefix);
-  const std::string size = ReadTrimmed(folder / "size");
-  disk.HasMedium = !size.empty() && size.find_first_not_of('0') != std::string::npos;
+  disk.HasMedium = true;
+  if (disk.Removable) {
+    disk.Optical = ReadTrimmed(folder / "device" / "type") == kScsiTypeOptical ||
+                   disk.Name.starts_with(kScsiOpticalPrefix);
+    const std::string size = ReadTrimmed(folder / "size");
+    disk.HasMedium = !size.empty() && size.find_first_not_of('0') != std::string::npos;
+  }
   return disk;
 }
 
+// A disk's partitions are the subfolders named after it ("sda1", "nvme0n1p1") that say they are
+// partitions.
 void AppendPartitions(const fs::path& diskFolder, const BlockDevice& disk, std::vector<BlockDevice>& devices) {
-  for (const fs::path& folder : SubfoldersByName(diskFolder)) {
+  for (const fs::path& folder : EntriesByName(diskFolder, disk.Name)) {
     if (!HasFile(folder / "partition")) continue;
     const auto number = ParseDeviceNumber(ReadTrimmed(folder / "dev"));
     if (!number) continue;
@@ -69,7 +78,7 @@ void AppendPartitions(const fs::path& diskFolder, const BlockDevice& disk, std::
 
 std::vector<BlockDevice> ReadBlockDevices(const fs::path& sysBlock) {
   std::vector<BlockDevice> devices;
-  for (const fs::path& folder : SubfoldersByName(sysBlock)) {
+  for (const fs::path& folder : EntriesByName(sysBlock)) {
     const auto disk = ReadDisk(folder);
     if (!disk) continue;
     devices.push_back(*disk);

@@ -17,7 +17,7 @@ struct BlockDevice {
   std::string MapperName;  // a device-mapper device's name under /dev/mapper, else empty
   bool Removable = false;  // of the disk: its medium can be taken out
   bool Optical = false;    // of the disk: a CD, DVD or BD drive
-  bool HasMedium = false;  // of the disk: its size is not zero
+  bool HasMedium = true;   // of the disk: a removable disk's size is not zero; a fixed one has one
   bool IsPartition = false;
 };
 
