@@ -30,10 +30,11 @@ floating=$(visible_window Form1)
 
 # Outer size: the client area plus the frame the window manager drew, if any.
 read -r fx fy fw fh < <(geometry_of "$floating")
-if [ "${MARQEL_E2E_WM:-none}" = none ]; then
-  expect_eq "$fw $fh" "$((w0 + 4)) $((h0 + 16))" "the floating strip's size without a frame"
-  expect_eq "$fx $fy" "$x0 $y0" "the floating strip's position"
-fi
+read -r left right top bottom < <(xprop -id "$floating" _NET_FRAME_EXTENTS 2>/dev/null |
+  sed -n 's/.*= //p' | tr -d , | grep . || echo 0 0 0 0)
+expect_eq "$((fw + left + right)) $((fh + top + bottom))" "$((w0 + 4)) $((h0 + 16))" \
+  "the floating strip's outer size (frame $left $right $top $bottom)"
+expect_eq "$((fx - left)) $((fy - top))" "$x0 $y0" "the floating strip's outer position" 
 
 if [ "${MARQEL_E2E_WM:-none}" = openbox ]; then
   open_other_window

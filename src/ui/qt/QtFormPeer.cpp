@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include "ui/Dispatch.h"
@@ -98,20 +100,35 @@ void QtFormPeer::ApplyVisible() {
   }
 }
 
-void QtFormPeer::NativeFrameKnown() {
-  if (form_.BorderStyle() == TBorderStyle::bsNone) return;  // no frame: outer bounds are the client area
+// The window manager tells its frame only once the window is mapped, and says so with a
+// configure event: the client area is then fitted inside the outer bounds.
+bool QtFormPeer::FrameChanged() {
+  if (form_.BorderStyle() == TBorderStyle::bsNone) return false;  // outer bounds are the client area
   QWidget* window = Widget();
   const QRect frame = window->frameGeometry();
   const QRect client = window->geometry();
   const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
                          frame.right() - client.right(), frame.bottom() - client.bottom());
-  if (margins == frame_) return;
+  if (margins == frame_) return false;
   frame_ = margins;
   ApplyBounds();
+  return true;
+}
+
+// Window managers set the frame's extents a little after the window is mapped, and Qt reports
+// no event for it: look again shortly after showing.
+void QtFormPeer::NativeFrameKnown() {
+  FrameChanged();
+  QPointer<QWidget> window = Widget();
+  for (int delay : {50, 200, 600}) {
+    QTimer::singleShot(delay, window, [this, window] {
+      if (window != nullptr && window->isVisible()) FrameChanged();
+    });
+  }
 }
 
 void QtFormPeer::NativeMoved() {
-  if (applying_) return;
+  if (applying_ || FrameChanged()) return;
   const QPoint outer = Widget()->frameGeometry().topLeft();
   if (outer.x() == form_.Left() && outer.y() == form_.Top()) return;
   Deliver(form_, MovedEvent{outer.x(), outer.y()});

@@ -30,6 +30,8 @@ class QtFormPeer : public QtControlPeer {
   void ApplyStyle() override;
 
  private:
+  bool FrameChanged();
+
   TForm& form_;
   QMargins frame_;
   bool applying_ = false;
