@@ -11,7 +11,8 @@ constexpr std::string_view kHeader = "REGEDIT4";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kNoSection = "";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// A carriage return that ends no line counts as blank too.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -50,7 +51,8 @@ struct PhysicalLine {
 PhysicalLine LineAt(std::string_view text, std::size_t begin) {
   const std::size_t newline = text.find('\n', begin);
   const std::size_t end = newline == std::string_view::npos ? text.size() : newline + 1;
-  std::string_view content = text.substr(begin, (newline == std::string_view::npos ? text.size() : newline) - begin);
+  if (newline == std::string_view::npos) return {text.substr(begin), end};
+  std::string_view content = text.substr(begin, newline - begin);
   if (!content.empty() && content.back() == '\r') content.remove_suffix(1);
   return {content, end};
 }
@@ -216,6 +218,14 @@ std::size_t LineEndingLength(std::string_view text, std::size_t end) {
   return (end >= 2 && text[end - 2] == '\r') ? 2 : 1;
 }
 
+// The content of the physical line that ends at `end`, just past its line ending.
+std::string_view LineEndingAt(std::string_view text, std::size_t end) {
+  const std::size_t contentEnd = end - LineEndingLength(text, end);
+  const std::size_t newline = contentEnd == 0 ? std::string_view::npos : text.rfind('\n', contentEnd - 1);
+  const std::size_t begin = newline == std::string_view::npos ? 0 : newline + 1;
+  return text.substr(begin, contentEnd - begin);
+}
+
 bool IsRecognisedHeader(std::string_view firstLine) {
   if (firstLine.substr(0, kByteOrderMark.size()) == kByteOrderMark) firstLine.remove_prefix(kByteOrderMark.size());
   return TrimBlanks(firstLine) == kHeader;
@@ -337,11 +347,15 @@ RegFile::SetResult RegFile::Set(std::string_view keyPath, std::string_view name,
     // The value's own line ending stays, and so does the lack of one on a last line.
     text_.replace(existing->begin, existing->end - existing->begin - LineEndingLength(text_, existing->end), *line);
   } else if (const std::size_t point = InsertionPointInKey(keyPath); point != std::string::npos) {
-    const bool endsLine = point > 0 && text_[point - 1] == '\n';
-    text_.insert(point, (endsLine ? "" : lineEnding_) + *line + lineEnding_);
+    std::string lines = *line + lineEnding_;
+    // A broken hex value that ends the file would take the new line as its continuation: a blank
+    // line ends it first.
+    if (ContinuesOnNextLine(LineEndingAt(text_, point))) lines = lineEnding_ + lines;
+    if (point == 0 || text_[point - 1] != '\n') lines = lineEnding_ + lines;
+    text_.insert(point, lines);
   } else {
     if (text_.back() != '\n') text_ += lineEnding_;
-    if (entries_.empty() || entries_.back().kind != Entry::Kind::Blank) text_ += lineEnding_;
+    if (entries_.back().kind != Entry::Kind::Blank) text_ += lineEnding_;
     text_ += "[" + std::string(keyPath) + "]" + lineEnding_ + *line + lineEnding_;
   }
   ParseText();
