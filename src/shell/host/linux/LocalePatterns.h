@@ -1,13 +1,13 @@
-// The user's locale turned into the program's time and date patterns (see LocaleFormats in
-// shell/Host.h). The locale's texts come in as the C library gives them, so the translation can
-// be fed any locale.
+// The user's locale turned into the program's time and date patterns, designators and decimal
+// separator (LocaleFormats in shell/Host.h). The locale's texts come in as the C library gives
+// them, so the translation can be fed any locale.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
+#include "DatePattern.h"
 #include "Latin1.h"
+#include "TimePattern.h"
 #include "shell/Host.h"
 
 namespace marqel::linuxhost {
@@ -23,18 +23,6 @@ struct LocaleTexts {
   std::string Radix;           // RADIXCHAR: "." or ","
   TextEncoding NumericEncoding = TextEncoding::Utf8;
 };
-
-// "h:mm:ss" or "hh:mm:ss" (the leading zero when the locale's hour is %H or %I rather than %k
-// or %l), with "AMPM" before or after it when the locale keeps a 12-hour clock, placed as the
-// locale places %p. Nothing when the pattern has no hour.
-std::optional<std::string> LongTimePattern(std::string_view timeFormat, std::string_view timeFormatAmPm);
-
-// D_FMT in the program's tokens: %d "dd", %e "d", %m "mm", %y "yy", %Y "yyyy", %D "mm/dd/yy",
-// %F "yyyy-mm-dd", "-" dropping a leading zero; month names become "mm"; weekday names and
-// other conversions are left out with the text that ties them to the date. Separators are
-// kept, quoted when they hold letters; one that Latin-1 cannot hold becomes "/" between two
-// fields and is left out at either end. Nothing when no field remains.
-std::optional<std::string> ShortDatePattern(std::string_view dateFormat, TextEncoding encoding);
 
 // The whole set, with the program's defaults where the locale gives nothing usable: a
 // designator or radix that Latin-1 cannot hold as it stands keeps its default.
