@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 
 #include "FileSystemKinds.h"
 #include "Latin1.h"
@@ -24,10 +25,11 @@ bool IsDriveMount(const MountEntry& mount) {
   return NamesBlockDevice(mount) || IsPooledFileSystem(mount.FileSystemType);
 }
 
-// A later mount on the same folder hides this one.
-bool IsHidden(const std::vector<MountEntry>& mounts, std::size_t index) {
-  return std::any_of(mounts.begin() + static_cast<std::ptrdiff_t>(index) + 1, mounts.end(),
-                     [&](const MountEntry& later) { return later.MountPoint == mounts[index].MountPoint; });
+// For each folder, the last mount on it: any earlier mount there is hidden under it.
+std::unordered_map<std::string_view, std::size_t> TopMounts(const std::vector<MountEntry>& mounts) {
+  std::unordered_map<std::string_view, std::size_t> top;
+  for (std::size_t i = 0; i < mounts.size(); ++i) top[mounts[i].MountPoint] = i;
+  return top;
 }
 
 // The block device under a mount: by its number, else by the device its source names (btrfs
@@ -79,9 +81,11 @@ void AddMountedDrives(const DriveFacts& facts, std::vector<Drive>& drives) {
   const MountEntry root = RootMount(facts.Mounts);
   drives.push_back(DriveOf(root, facts));
   std::vector<DeviceNumber> lettered = {root.Device};
+  const auto top = TopMounts(facts.Mounts);
   for (std::size_t i = 0; i < facts.Mounts.size() && drives.size() < kLetterCount; ++i) {
     const MountEntry& mount = facts.Mounts[i];
-    if (mount.MountPoint == kRootFolder || !IsDriveMount(mount) || IsHidden(facts.Mounts, i)) continue;
+    const bool hidden = top.at(mount.MountPoint) != i;
+    if (mount.MountPoint == kRootFolder || hidden || !IsDriveMount(mount)) continue;
     if (std::find(lettered.begin(), lettered.end(), mount.Device) != lettered.end()) continue;
     lettered.push_back(mount.Device);
     drives.push_back(DriveOf(mount, facts));
