@@ -45,14 +45,16 @@ void TForm2::CreateAboutControls() {
   Label1 = Place<ui::TLabel>(*this, "Label1", {30, 224, 155, 13}, -1);
   Label1->SetAutoSize(false);
   Label1->SetAlignment(ui::TAlignment::taCenter);
-  Label1->SetCaption("Marqel 1.0, 2026-12-22, its team");
+  // The program, its version and release date, and the project's credit; the two yellow fields
+  // hold the project's contact and home texts, as the README gives them. Each fits its control.
+  Label1->SetCaption("Marqel 1.0, 2026-12-22, team");
 
   Button1 = Place<ui::TButton>(*this, "Button1", {147, 152, 62, 49}, 0);
   Button1->SetCaption("OK");
 
   Edit1 = Place<ui::TEdit>(*this, "Edit1", {55, 240, 105, 17}, 1);
   Edit2 = Place<ui::TEdit>(*this, "Edit2", {24, 256, 182, 17}, 2);
-  Edit1->SetText("Contact: Marqel issues");
+  Edit1->SetText("Contact: issues");
   Edit2->SetText("Home: the Marqel repository");
   for (ui::TEdit* edit : {Edit1, Edit2}) {
     edit->SetReadOnly(true);
