@@ -291,6 +291,11 @@ struct PathCase {
   std::string path;
 };
 
+std::ostream& operator<<(std::ostream& out, const PathCase& c) {
+  return out << "XDG_CONFIG_HOME " << (c.xdgConfigHome ? c.xdgConfigHome : "(unset)") << ", HOME "
+             << (c.home ? c.home : "(unset)");
+}
+
 class StorePaths : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(StorePaths, FollowTheBaseDirectoryRules) {

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "ValuePrinting.h"
 #include "prefs/registry/KeyNames.h"
 #include "prefs/registry/RegFile.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ValuePrinting.h"
 #include "prefs/registry/MemoryRegistry.h"
 
 namespace marqel::test {
