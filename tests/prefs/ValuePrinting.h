@@ -1,5 +1,5 @@
 // Registry values in test messages: their type number and their bytes, NULs and all, with
-// bytes that do not print as \\xNN.
+// bytes that do not print as \xNN.
 #pragma once
 
 #include <ostream>
