@@ -37,8 +37,8 @@ void TApplication::Terminate() {
   widgets_.Quit();
 }
 
-void TApplication::HandleException(const std::exception& error, const TObject* source) {
-  errors_.Report(error.what(), title_, source);
+void TApplication::HandleException(const std::exception& error, const TObject* source, ErrorOrigin origin) {
+  errors_.Report(error.what(), title_, source, origin);
 }
 
 }  // namespace ui

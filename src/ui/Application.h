@@ -41,7 +41,8 @@ class TApplication : public TComponent {
 
   // An error escaped a handler of `source`: the rest of that handler is skipped and the error
   // goes to the report.
-  void HandleException(const std::exception& error, const TObject* source);
+  void HandleException(const std::exception& error, const TObject* source,
+                       ErrorOrigin origin = ErrorOrigin::UserAction);
   ErrorReport& Errors() { return errors_; }
   WidgetSet& Widgets() { return widgets_; }
 

@@ -4,7 +4,9 @@ namespace ui {
 
 bool Deliver(TComponent& target, const UserEvent& event) {
   bool accepted = false;
-  Guarded(&target, [&] { accepted = target.Deliver(event); });
+  const ErrorOrigin origin =
+      std::holds_alternative<TimerEvent>(event) ? ErrorOrigin::Timer : ErrorOrigin::UserAction;
+  Guarded(&target, [&] { accepted = target.Deliver(event); }, origin);
   return accepted;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Component.h"
+#include "ErrorReport.h"
 #include "Event.h"
 
 namespace ui {
@@ -12,7 +13,7 @@ bool Deliver(TComponent& target, const UserEvent& event);
 
 // Runs one handler-like step under the same error rule (the creation and show handlers).
 template <class Step>
-void Guarded(const TObject* source, Step&& step);
+void Guarded(const TObject* source, Step&& step, ErrorOrigin origin = ErrorOrigin::UserAction);
 
 }  // namespace ui
 
@@ -21,13 +22,13 @@ void Guarded(const TObject* source, Step&& step);
 namespace ui {
 
 template <class Step>
-void Guarded(const TObject* source, Step&& step) {
+void Guarded(const TObject* source, Step&& step, ErrorOrigin origin) {
   try {
     step();
     if (Application != nullptr) Application->Errors().HandlerCompleted(source);
   } catch (const std::exception& error) {
     if (Application == nullptr) throw;
-    Application->HandleException(error, source);
+    Application->HandleException(error, source, origin);
   }
 }
 

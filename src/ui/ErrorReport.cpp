@@ -9,12 +9,13 @@ std::string ErrorReport::BoxText(const std::string& message) {
   return message;
 }
 
-void ErrorReport::Report(const std::string& message, const std::string& caption, const TObject* source) {
+void ErrorReport::Report(const std::string& message, const std::string& caption, const TObject* source,
+                         ErrorOrigin origin) {
   if (onScreen_) return;
-  if (!cleared_ && message == lastMessage_) return;
+  if (origin == ErrorOrigin::Timer && !cleared_ && message == lastMessage_) return;
   lastMessage_ = message;
   lastSource_ = source;
-  cleared_ = false;
+  cleared_ = origin == ErrorOrigin::UserAction;
   onScreen_ = true;
   ++shown_;
   widgets_.ShowErrorBox(BoxText(message), caption, [this] { onScreen_ = false; });

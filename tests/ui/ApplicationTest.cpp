@@ -186,6 +186,28 @@ TEST_F(ErrorRepeats, AChangedConditionIsReportedAgainWithTheSameMessage) {
   EXPECT_EQ(widgets.boxes.size(), 2u);
 }
 
+TEST_F(ApplicationTest, AFailingClickIsReportedEveryTimeTheUserClicks) {
+  ui::TForm* form = NewForm();
+  auto* button = ui::Create<ui::TButton>(*form, "OK");
+  button->OnClick = [](ui::TObject*) { throw std::runtime_error("Failed to set data for 'shift'"); };
+  for (int click = 0; click < 3; ++click) {
+    Click(*button);
+    widgets.DismissBox();
+  }
+  EXPECT_EQ(widgets.boxes.size(), 3u);
+}
+
+TEST_F(ErrorRepeats, ATimerFailingWithTheMessageOfAFailedClickIsStillReported) {
+  ui::TForm* form = NewForm();
+  auto* button = ui::Create<ui::TButton>(*form, "Button");
+  button->OnClick = [this](ui::TObject*) { throw std::runtime_error(message); };
+  Click(*button);
+  widgets.DismissBox();
+  FireTimer(*timer);
+  FireTimer(*timer);
+  EXPECT_EQ(widgets.boxes.size(), 2u);
+}
+
 TEST_F(ApplicationTest, ADisabledTimerRunsNoHandler) {
   ui::TForm* form = NewForm();
   auto* timer = ui::Create<ui::TTimer>(*form, "Timer");

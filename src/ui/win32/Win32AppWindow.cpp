@@ -26,13 +26,14 @@ void RegisterClassOnce(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-// A zero-sized window in the middle of the screen: nothing of it is seen, but while it is shown
-// the task bar has an entry for it.
+// A zero-sized window far off the screen, where minimised windows go: nothing of it is seen
+// (systems that cannot make a window of no size do not map one that lies off the screen), but
+// while it is shown the task bar has an entry for it.
 Win32AppWindow::Win32AppWindow(HINSTANCE instance) {
+  constexpr int kOffScreen = -32000;
   RegisterClassOnce(instance, &WindowProc);
-  hwnd_ = CreateWindowExA(0, kClassName, "", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                          GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
-                          nullptr, instance, this);
+  hwnd_ = CreateWindowExA(0, kClassName, "", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, kOffScreen,
+                          kOffScreen, 0, 0, nullptr, nullptr, instance, this);
 }
 
 Win32AppWindow::~Win32AppWindow() {

@@ -66,6 +66,15 @@ Win32MemoPeer::Win32MemoPeer(TMemo& memo, Win32WidgetSet& widgets) : Win32Window
 
 void Win32MemoPeer::ApplyLines() { SetNativeText(JoinLines(memo_.Lines())); }
 
+// The strip's layout gives each column eight pixels for each character of its longest text, and
+// the edit's margins come out of that room; a right-aligned multi-line edit cannot scroll
+// sideways, so it would wrap a row that does not fit. A new font resets the margins.
+void Win32MemoPeer::ApplyFont() {
+  constexpr WORD kMargin = 1;
+  Win32WindowPeer::ApplyFont();
+  SendMessageA(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(kMargin, kMargin));
+}
+
 void Win32MemoPeer::ApplyStyle() {
   SendMessageA(Handle(), EM_SETREADONLY, memo_.ReadOnly() ? TRUE : FALSE, 0);
   SetStyleBits(Handle(), ES_LEFT | ES_CENTER | ES_RIGHT, AlignmentStyle(memo_.Alignment()));

@@ -32,6 +32,7 @@ class Win32MemoPeer : public Win32WindowPeer {
  protected:
   void ApplyText() override {}  // a memo shows its lines
   void ApplyLines() override;
+  void ApplyFont() override;
   void ApplyStyle() override;
   bool Filter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
