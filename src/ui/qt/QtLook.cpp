@@ -5,19 +5,24 @@
 
 namespace ui::qt {
 
+// A named face that exists wins over a pitch request, as on the system the windows were drawn
+// for: "MS Sans Serif" asked for with a fixed pitch stays the proportional sans face, whose
+// narrow spaces and digits the strip's column widths are estimated for. Only a fixed-pitch
+// request for a face we do not know becomes Liberation Mono.
 QFont ToQFont(const TFont& font) {
-  QString family = QString::fromStdString(font.Name);
-  if (font.Pitch == TFontPitch::fpFixed) {
-    family = "Liberation Mono";
-  } else if (font.Name == "MS Sans Serif") {
+  QString family;
+  if (font.Name == "MS Sans Serif") {
     family = "Liberation Sans";
   } else if (font.Name == "Arial Narrow") {
     family = "Liberation Sans Narrow";
+  } else if (font.Pitch == TFontPitch::fpFixed) {
+    family = "Liberation Mono";
+  } else {
+    family = QString::fromStdString(font.Name);
   }
   QFont result(family);
   result.setPixelSize(font.Height < 0 ? -font.Height : (font.Height > 0 ? font.Height : 11));
   result.setBold(font.Bold);
-  if (font.Pitch == TFontPitch::fpFixed) result.setStyleHint(QFont::Monospace);
   return result;
 }
 
