@@ -1,6 +1,7 @@
 // The entry point on the Linux desktop: Qt 6 peers on X11 (through XWayland in a Wayland
 // session, unless the user chose a platform), the Linux host, and the start-up order.
 #include <QApplication>
+#include <QIcon>
 #include <cstdlib>
 
 #include "prefs/registry/FileRegistry.h"
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
   QApplication qtApplication(argc, argv);
   QApplication::setApplicationName("marqel");
   QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(QIcon(":/icons/marqel.png"));
+  // The desktop file's name, so that task bars match the windows to the menu entry.
+  QGuiApplication::setDesktopFileName("marqel");
 
   ui::qt::QtWidgetSet widgets;
   marqel::LinuxHost host;
