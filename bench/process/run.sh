@@ -9,16 +9,20 @@ MARQEL_BIN=$1 BASELINE_BIN=$2 SECONDS_PER_STATE=${3:-20}
 . "$(dirname "$0")/../../tests/e2e/lib.sh"
 start_display
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-hz=$(getconf CLK_TCK)
-per_minute() { awk -v t="$1" -v hz="$hz" -v s="$SECONDS_PER_STATE" 'BEGIN {printf "%.3f", t / hz * 60 / s}'; }
+# CPU time in nanoseconds from the scheduler's own account, far finer than the clock ticks of
+# /proc/PID/stat.
+cpu_ns() { awk '{print $1}' "/proc/$1/schedstat"; }
+per_minute() { awk -v t="$1" -v s="$SECONDS_PER_STATE" 'BEGIN {printf "%.4f", t / 1e9 * 60 / s}'; }
 
 # CPU seconds per minute of the program and of the baseline over the same window: "ours base".
 measure_cpu() {
   local ours0 base0 ours1 base1
-  ours0=$(cpu_ticks "$MARQEL_PID") base0=$(cpu_ticks "$BASELINE_PID")
+  ours0=$(cpu_ns "$MARQEL_PID") base0=$(cpu_ns "$BASELINE_PID")
+  wake0=$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$MARQEL_PID/status")
   sleep "$SECONDS_PER_STATE"
-  ours1=$(cpu_ticks "$MARQEL_PID") base1=$(cpu_ticks "$BASELINE_PID")
+  ours1=$(cpu_ns "$MARQEL_PID") base1=$(cpu_ns "$BASELINE_PID")
+  wake1=$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$MARQEL_PID/status")
+  echo "wake-ups per second: $(( (wake1 - wake0) / SECONDS_PER_STATE ))" >&2
   echo "$(per_minute $((ours1 - ours0))) $(per_minute $((base1 - base0)))"
 }
 
