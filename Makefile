@@ -51,7 +51,7 @@ autostart:
 
 screenshots: build
 	@$(DEPS) test
-	scripts/screenshots.sh build/marqel screenshots
+	scripts/screenshots.sh build/marqel docs/screenshots
 
 # The native 32-bit Windows program, cross-compiled with mingw-w64: build-win32/marqel.exe.
 windows:

@@ -6,12 +6,17 @@ MARQEL_BIN=$(realpath "$1") OUT=$(realpath -m "$2")
 mkdir -p "$OUT"
 . "$(dirname "$0")/../tests/e2e/lib.sh"
 SCREEN_W=800 SCREEN_H=600
+# Under a window manager, so that the floating strip has the title bar a user sees.
+command -v openbox >/dev/null && export MARQEL_E2E_WM=openbox
 start_display
 start_marqel
 
-crop() {  # crop <file> <window id> <margin>
-  local x y w h m=$3
+crop() {  # crop <file> <window id> <margin>: the window with its frame
+  local x y w h m=$3 left right top bottom
   read -r x y w h < <(geometry_of "$2")
+  read -r left right top bottom < <(xprop -id "$2" _NET_FRAME_EXTENTS 2>/dev/null |
+    sed -n 's/.*= //p' | tr -d , | grep . || echo 0 0 0 0)
+  x=$((x - left)) y=$((y - top)) w=$((w + left + right)) h=$((h + top + bottom))
   import -display "$DISPLAY" -window root -crop "$((w + 2 * m))x$((h + 2 * m))+$((x > m ? x - m : 0))+$((y > m ? y - m : 0))" "$1"
 }
 
