@@ -10,8 +10,9 @@ wine_environment() {
   local prefix=$1
   export WINEPREFIX=$prefix
   export WINEDEBUG=${WINEDEBUG:--all}
-  # No Mono or Gecko installers, no menu entries written into the desktop's folders.
-  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  # No Mono or Gecko installers, no menu entries written into the desktop's folders, and no
+  # debugger that would wait for a user when a program crashes.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winedbg.exe=d"
   export HOME=$prefix.home
   export XDG_CONFIG_HOME=$HOME/config XDG_DATA_HOME=$HOME/data XDG_CACHE_HOME=$HOME/cache
   mkdir -p "$HOME"
@@ -29,7 +30,27 @@ wine_prefix_ready() {
       wine_set_driver null || exit 1
       touch "$prefix/.marqel-ready"
     fi
+    wine_labelled_drives "$prefix"
   ) 9>"$prefix.lock"
+}
+
+# Drives M: to P: are folders with volume labels of 20, 21 and 32 characters and the label
+# "dfg4r", which Wine reads from each folder's .windows-label file. Wine learns of new drives
+# when it starts, so they are made before the first program runs.
+wine_labelled_drives() {
+  local prefix=$1 letter label
+  [ -L "$prefix/dosdevices/p:" ] && return 0
+  wineserver -w
+  while IFS='|' read -r letter label; do
+    mkdir -p "$prefix.drives/$letter"
+    printf '%s' "$label" >"$prefix.drives/$letter/.windows-label"
+    ln -sfn "$prefix.drives/$letter" "$prefix/dosdevices/$letter:"
+  done <<'DRIVES'
+m|Label of twenty char
+n|Label of 21 character
+o|A label of thirty-two characters
+p|dfg4r
+DRIVES
 }
 
 # wine_set_driver null|x11: the display driver of the prefix, taken up by the next Wine session.

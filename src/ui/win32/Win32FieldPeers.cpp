@@ -1,5 +1,7 @@
 #include "Win32FieldPeers.h"
 
+#include <algorithm>
+
 #include "Win32WidgetSet.h"
 #include "ui/Dispatch.h"
 
@@ -93,19 +95,21 @@ bool Win32MemoPeer::Filter(HWND, UINT message, WPARAM, LPARAM lParam, LRESULT& r
 Win32SpinEditPeer::Win32SpinEditPeer(TSpinEdit& spin, Win32WidgetSet& widgets) : Win32WindowPeer(spin, widgets), spin_(spin) {
   CreateChild("EDIT", ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE);
   Subclass(Handle());
-  upDown_ = CreateWindowExA(0, UPDOWN_CLASSA, "", kChildStyle | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, 0,
-                            0, 0, ParentHandle(spin), nullptr, widgets.Instance(), nullptr);
+  upDown_ = CreateWindowExA(0, UPDOWN_CLASSA, "", kChildStyle | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, 0, 0, 0,
+                            ParentHandle(spin), nullptr, widgets.Instance(), nullptr);
   Claim(upDown_);
   SetWindowPos(upDown_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  SendMessageA(upDown_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Handle()), 0);  // for the Up and Down keys
   SendMessageA(upDown_, UDM_SETRANGE32, 0, 1);
   ApplyAll();
 }
 
-// The model's bounds hold the edit and its buttons; the up-down control takes its place at the
-// right end when it is told its buddy again.
+// The model's bounds hold the field and its buttons, the buttons a scroll bar wide at the right.
 void Win32SpinEditPeer::ApplyBounds() {
-  Win32WindowPeer::ApplyBounds();
-  SendMessageA(upDown_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(Handle()), 0);
+  const TRect& r = spin_.BoundsRect();
+  const int buttons = std::min(GetSystemMetrics(SM_CXVSCROLL), std::max(r.Width, 0) / 2);
+  SetWindowPos(Handle(), nullptr, r.Left, r.Top, std::max(r.Width - buttons, 0), r.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(upDown_, nullptr, r.Left + r.Width - buttons, r.Top, buttons, r.Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32SpinEditPeer::ApplyVisible() {

@@ -1,0 +1,103 @@
+# Shared steps of the end-to-end tests under Wine: a private X server, the program's windows,
+# the registry Wine stored. Sourced after wine-lib.sh; `exe` names the program.
+set -u
+
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/marqel-wine-e2e.XXXXXX")
+XVFB_PID="" MARQEL_PID=""
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+    import -display "$DISPLAY" -window root "$E2E_DIR/failure.png" 2>/dev/null && echo "screenshot: $E2E_DIR/failure.png" >&2
+  fi
+  [ -f "$E2E_DIR/marqel.log" ] && sed 's/^/marqel: /' "$E2E_DIR/marqel.log" >&2
+  exit 1
+}
+
+# The server picks a free display itself, so tests run side by side.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  local i
+  for i in $(seq 1 200); do
+    [ -s "$E2E_DIR/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$E2E_DIR/display" ] || fail "no X server could be started"
+  export DISPLAY=":$(head -n 1 "$E2E_DIR/display")"
+}
+
+# A program left running by a failed test is stopped first, so that Wine can wind down.
+stop_program() {
+  [ -n "$MARQEL_PID" ] || return 0
+  kill "$MARQEL_PID" 2>/dev/null
+  wineserver -k 2>/dev/null
+  MARQEL_PID=""
+}
+
+stop_display() {
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  [ "${E2E_KEEP:-0}" = 1 ] || rm -rf "$E2E_DIR"
+}
+
+# wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND every 100 ms.
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline=$(($(date +%s) + seconds))
+  while [ "$(date +%s)" -le "$deadline" ]; do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "timed out after ${seconds}s waiting for: $what"
+}
+
+# Wine names the X windows of a program by its file name; the strip has no title, the
+# preferences window has its caption.
+program_windows() { xdotool search --onlyvisible --class "$(basename "$exe")" 2>/dev/null; }
+visible_strip() {
+  local id
+  for id in $(program_windows); do
+    [ -z "$(xdotool getwindowname "$id" 2>/dev/null)" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+visible_preferences() { xdotool search --onlyvisible --name '^Marqel Preferences$' 2>/dev/null | head -n 1; }
+window_shown() { [ -n "$1" ]; }
+preferences_shown() { [ -n "$(visible_preferences)" ]; }
+preferences_hidden() { [ -z "$(visible_preferences)" ]; }
+strip_shown_after_touch() {
+  xdotool mousemove 0 "$1"
+  sleep 0.2
+  [ -n "$(visible_strip)" ]
+}
+
+# Prints "x y width height" of a window on the screen.
+geometry_of() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+click_at() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; }
+
+expect_eq() { [ "$1" = "$2" ] || fail "${3:-value}: expected '$2', got '$1'"; }
+
+# expect_exit_status STATUS SECONDS: the program ends in time with that status.
+expect_exit_status() {
+  local want=$1 seconds=$2 status i
+  for i in $(seq 1 $((seconds * 10))); do
+    kill -0 "$MARQEL_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$MARQEL_PID" 2>/dev/null && fail "the program did not end"
+  wait "$MARQEL_PID"
+  status=$?
+  MARQEL_PID=""
+  expect_eq "$status" "$want" "exit status"
+}
+
+# The value lines of one key in a registry file that Wine wrote (user.reg).
+registry_section() {
+  awk -v key="[$2]" 'index($0, key) == 1 {inside = 1; next} /^\[/ {inside = 0} inside && /^"/' "$1"
+}
