@@ -3,6 +3,7 @@
 // keystrokes, steps and focus loss go to the model; fonts and colours are the designed ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Win32Fixture.h"
@@ -230,19 +231,40 @@ TEST_F(ControlsTest, AMemoShowsItsLinesAlignedAndReadOnly) {
   EXPECT_EQ(NativeText(*memo), "");
 }
 
-// The layout allows eight pixels a character; a row that fits that room must not wrap.
-TEST_F(ControlsTest, ARightAlignedMemoKeepsARowThatFitsItsEstimatedWidthOnOneLine) {
-  ui::TFont fixed;
-  fixed.Pitch = ui::TFontPitch::fpFixed;
-  fixed.Charset = ui::win32::kEastEuropeCharset;
-  auto* memo = Place<ui::TMemo>({96, 64, 8 * 9, 129});
-  memo->SetFont(fixed);
+struct RowCase {
+  const char* name;
+  std::string row;
+};
+
+// The width the strip's layout gives a column for its longest row: 8 pixels a character, and 6
+// less for each space when there are more than 2.
+int EstimatedWidth(const std::string& row) {
+  const auto spaces = static_cast<int>(std::count(row.begin(), row.end(), ' '));
+  return 8 * static_cast<int>(row.size()) - (spaces > 2 ? 6 * spaces : 0);
+}
+
+class ColumnRowTest : public ControlsTest, public ::testing::WithParamInterface<RowCase> {};
+
+// The strip's right column, in its designed font and at the width its layout estimates for its
+// longest row, shows every row on one line: a right-aligned multi-line edit cannot scroll
+// sideways and would wrap a row that does not fit.
+TEST_P(ColumnRowTest, FitsTheColumnsEstimatedWidthOnOneLine) {
+  ui::TFont column;
+  column.Pitch = ui::TFontPitch::fpFixed;
+  column.Charset = ui::win32::kEastEuropeCharset;
+  auto* memo = Place<ui::TMemo>({96, 64, EstimatedWidth(GetParam().row), 129});
+  memo->SetFont(column);
   memo->SetReadOnly(true);
   memo->SetWordWrap(false);
   memo->SetAlignment(ui::TAlignment::taRightJustify);
-  memo->Lines().Add("77 831 MB");
+  memo->Lines().Add(GetParam().row);
   EXPECT_EQ(SendMessageA(HandleOf(*memo), EM_GETLINECOUNT, 0, 0), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Views, ColumnRowTest,
+                         ::testing::Values(RowCase{"Free", "77 831 MB"}, RowCase{"FreeTotal", "1 234 / 4 095 MB"},
+                                           RowCase{"FreeTotalUsed", "12 345 / 99 999 MB - 87 654 MB"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FontCase {
   const char* name;
@@ -286,8 +308,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "MS Sans Serif", FW_BOLD, DEFAULT_CHARSET, false},
         FontCase{"StatusLine", MakeFont("Arial Narrow", false, ui::TFontPitch::fpDefault, ui::win32::kDefaultCharset),
                  "Arial Narrow", FW_NORMAL, DEFAULT_CHARSET, false},
+        // The named face wins over the fixed pitch the columns ask for.
         FontCase{"Column", MakeFont("MS Sans Serif", false, ui::TFontPitch::fpFixed, ui::win32::kEastEuropeCharset),
-                 "MS Sans Serif", FW_NORMAL, EASTEUROPE_CHARSET, true}),
+                 "MS Sans Serif", FW_NORMAL, EASTEUROPE_CHARSET, false},
+        FontCase{"FixedWithoutAName", MakeFont("", false, ui::TFontPitch::fpFixed, ui::win32::kDefaultCharset), "",
+                 FW_NORMAL, DEFAULT_CHARSET, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ColorCase {

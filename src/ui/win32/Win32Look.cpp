@@ -7,8 +7,13 @@ BYTE CharsetCode(TFontCharset charset) {
   return charset == kEastEuropeCharset ? EASTEUROPE_CHARSET : DEFAULT_CHARSET;
 }
 
-BYTE PitchCode(TFontPitch pitch) {
-  switch (pitch) {
+// A named face wins over a pitch request, as it did on the system the windows were drawn for:
+// "MS Sans Serif" asked for with a fixed pitch stays the proportional face whose narrow spaces
+// and digits the strip's column widths are estimated for. GDI would give a fixed pitch the
+// upper hand and pick another face, whose rows the columns then cut off or wrap.
+BYTE PitchCode(const TFont& font) {
+  if (!font.Name.empty()) return DEFAULT_PITCH | FF_DONTCARE;
+  switch (font.Pitch) {
     case TFontPitch::fpFixed: return FIXED_PITCH | FF_MODERN;
     case TFontPitch::fpVariable: return VARIABLE_PITCH | FF_DONTCARE;
     case TFontPitch::fpDefault: break;
@@ -40,7 +45,7 @@ HFONT Win32Look::Font(const TFont& font) {
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
   HFONT made = CreateFontA(font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                            CharsetCode(font.Charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           PitchCode(font.Pitch), font.Name.c_str());
+                           PitchCode(font), font.Name.c_str());
   if (made == nullptr) made = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   fonts_.emplace(key, made);
   return made;

@@ -1,6 +1,6 @@
 // The designed fonts and colours as GDI objects. Fonts are asked for by name and pixel height
-// (a negative height is the character height, as the designer gives it), so the system's font
-// mapper picks the face; each font and brush is made once and lives as long as the widget set.
+// (a negative height is the character height, as the designer gives it), the named face taking
+// precedence over the pitch; each font and brush is made once and lives as long as the widget set.
 #pragma once
 
 #include <map>
