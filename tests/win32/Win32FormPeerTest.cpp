@@ -213,6 +213,16 @@ INSTANTIATE_TEST_SUITE_P(Requests, CloseTest,
                                            CloseCase{"TaskBarEntry", true, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// At log-off the program raises no objection and ends as "X" ends it.
+TEST_F(Win32Fixture, TheEndOfTheSessionEndsTheProgramWithoutObjection) {
+  ui::TForm* main = NewForm();
+  main->SetVisible(true);
+  EXPECT_EQ(SendMessageA(widgets.AppWindow(), WM_QUERYENDSESSION, 0, 0), TRUE);
+  EXPECT_FALSE(application.Terminated());
+  SendMessageA(widgets.AppWindow(), WM_ENDSESSION, TRUE, 0);
+  EXPECT_TRUE(application.Terminated());
+}
+
 TEST_F(Win32Fixture, AMoveByTheUserBecomesTheFormsOuterPosition) {
   ui::TForm* form = NewForm({0, 300, 154, 136});
   form->SetBorderStyle(TBorderStyle::bsToolWindow);
