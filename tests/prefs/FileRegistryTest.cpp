@@ -68,7 +68,7 @@ TEST_F(FileRegistryTest, TheFirstSaveCreatesTheFolderAndTheFilePrivately) {
   EXPECT_EQ(ModeOf(config), 0700u);
   EXPECT_EQ(ModeOf(folder), 0700u);
   EXPECT_EQ(ModeOf(path), 0600u);
-  EXPECT_EQ(ModeOf(path + ".lock"), 0600u);
+  EXPECT_FALSE(Exists(path + ".lock")) << "the lock goes with the save";
   EXPECT_FALSE(Exists(path + ".tmp"));
 }
 

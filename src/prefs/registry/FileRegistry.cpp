@@ -12,9 +12,10 @@ constexpr std::string_view kUserRoot = "HKEY_CURRENT_USER\\";
 
 // The file's content as the store sees it: missing reads as empty; unreadable or too large is
 // damaged, like a text that does not parse.
-RegFile ReadRegFile(const std::string& path) {
+RegFile ReadRegFile(const FileRegistry& registry) {
+  const std::string& path = registry.Path();
   if (path.empty()) return RegFile::Parse({});
-  StoreText stored = ReadStoreText(path, RegFile::kMaxFileBytes);
+  StoreText stored = ReadStoreText(path, RegFile::kMaxFileBytes, registry.Files());
   switch (stored.state) {
     case StoreText::State::Missing:
       return RegFile::Parse({});
@@ -30,7 +31,7 @@ RegFile ReadRegFile(const std::string& path) {
 class FileKey : public RegistryKey {
  public:
   FileKey(const FileRegistry& registry, std::string_view name)
-      : registry_(registry), keyPath_(std::string(kUserRoot) + std::string(name)), read_(ReadRegFile(registry.Path())) {}
+      : registry_(registry), keyPath_(std::string(kUserRoot) + std::string(name)), read_(ReadRegFile(registry)) {}
 
   ValueRead ReadValue(std::string_view subkey, std::string_view name) override {
     std::optional<RegistryValue> value = read_.Find(SubkeyPath(subkey), name);
@@ -40,12 +41,13 @@ class FileKey : public RegistryKey {
 
   WriteStatus WriteValue(std::string_view subkey, std::string_view name, const RegistryValue& value) override {
     const std::string& path = registry_.Path();
-    if (path.empty() || !MakeFolders(FolderOf(path))) return WriteStatus::KeyNotCreated;
+    StoreFileSystem& files = registry_.Files();
+    if (path.empty() || !MakeFolders(FolderOf(path), files)) return WriteStatus::KeyNotCreated;
     if (!lock_.Held()) {
-      lock_ = StoreLock::Acquire(path, registry_.LockTimeout());
+      lock_ = StoreLock::Acquire(path, registry_.LockTimeout(), files);
       if (!lock_.Held()) return WriteStatus::ValueNotSet;
       // Under the lock the file is what other copies last wrote.
-      read_ = ReadRegFile(path);
+      read_ = ReadRegFile(registry_);
     }
     RegFile changed = read_;
     switch (changed.Set(SubkeyPath(subkey), name, value)) {
@@ -57,7 +59,7 @@ class FileKey : public RegistryKey {
       case RegFile::SetResult::ValueNotWritable:
         return WriteStatus::ValueNotSet;
     }
-    if (!ReplaceFileAtomically(path, changed.Text())) return WriteStatus::ValueNotSet;
+    if (!ReplaceFileAtomically(path, changed.Text(), files)) return WriteStatus::ValueNotSet;
     read_ = std::move(changed);
     return WriteStatus::Written;
   }

@@ -14,23 +14,28 @@
 #include <string>
 
 #include "Registry.h"
+#include "StoreFileSystem.h"
 
 namespace marqel {
 
 class FileRegistry : public Registry {
  public:
-  // An empty path is no store at all: nothing reads, every write fails.
-  explicit FileRegistry(std::string path) : path_(std::move(path)) {}
+  // An empty path is no store at all: nothing reads, every write fails. The file is reached
+  // through `files`, the system's own calls unless a test gives others.
+  explicit FileRegistry(std::string path, StoreFileSystem& files = SystemFileSystem())
+      : path_(std::move(path)), files_(files) {}
 
   std::unique_ptr<RegistryKey> OpenKey(std::string_view name) override;
 
   const std::string& Path() const { return path_; }
+  StoreFileSystem& Files() const { return files_; }
   // How long a write waits for another copy's lock before it fails.
   std::chrono::milliseconds LockTimeout() const { return lockTimeout_; }
   void SetLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
 
  private:
   std::string path_;
+  StoreFileSystem& files_;
   std::chrono::milliseconds lockTimeout_{1000};
 };
 

@@ -15,16 +15,16 @@ constexpr mode_t kFolderMode = 0700;
 constexpr mode_t kFileMode = 0600;
 
 // Closes a descriptor without disturbing errno.
-void CloseQuietly(int fd) {
+void CloseQuietly(StoreFileSystem& files, int fd) {
   const int saved = errno;
-  ::close(fd);
+  files.Close(fd);
   errno = saved;
 }
 
-bool WriteAll(int fd, const std::string& text) {
+bool WriteAll(StoreFileSystem& files, int fd, const std::string& text) {
   std::size_t done = 0;
   while (done < text.size()) {
-    const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+    const ssize_t written = files.Write(fd, text.data() + done, text.size() - done);
     if (written < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -34,17 +34,26 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
-bool SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+bool SyncFolder(StoreFileSystem& files, const std::string& folder) {
+  const int fd = files.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
-  CloseQuietly(fd);
+  const bool synced = files.Fsync(fd) == 0;
+  CloseQuietly(files, fd);
   return synced;
 }
 
-bool IsFolder(const std::string& path) {
+bool IsFolder(StoreFileSystem& files, const std::string& path) {
   struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  return files.Stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Whether the open descriptor is still the file at `path`: a lock holder removes the lock file
+// before it unlocks, so a waiter can find itself holding a file that is gone.
+bool IsFileAt(StoreFileSystem& files, int fd, const std::string& path) {
+  struct stat open {};
+  struct stat named {};
+  if (files.Fstat(fd, &open) != 0 || files.Stat(path.c_str(), &named) != 0) return false;
+  return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 }  // namespace
@@ -56,21 +65,21 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-StoreText ReadStoreText(const std::string& path, std::size_t maxBytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+StoreText ReadStoreText(const std::string& path, std::size_t maxBytes, StoreFileSystem& files) {
+  const int fd = files.Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0);
   if (fd < 0) {
     const bool missing = errno == ENOENT || errno == ENOTDIR;
     return {missing ? StoreText::State::Missing : StoreText::State::Unreadable, {}};
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    CloseQuietly(fd);
+  if (files.Fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    CloseQuietly(files, fd);
     return {StoreText::State::Unreadable, {}};
   }
   StoreText result{StoreText::State::Read, {}};
   char buffer[16384];
   while (true) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    const ssize_t got = files.Read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       result = {StoreText::State::Unreadable, {}};
@@ -83,64 +92,79 @@ StoreText ReadStoreText(const std::string& path, std::size_t maxBytes) {
       break;
     }
   }
-  CloseQuietly(fd);
+  CloseQuietly(files, fd);
   return result;
 }
 
-bool MakeFolders(const std::string& folder) {
-  if (IsFolder(folder)) return true;
+bool MakeFolders(const std::string& folder, StoreFileSystem& files) {
+  if (IsFolder(files, folder)) return true;
   const std::string parent = FolderOf(folder);
-  if (parent != folder && !MakeFolders(parent)) return false;
-  if (::mkdir(folder.c_str(), kFolderMode) != 0 && errno != EEXIST) return false;
-  if (!IsFolder(folder)) {
+  if (parent != folder && !MakeFolders(parent, files)) return false;
+  if (files.Mkdir(folder.c_str(), kFolderMode) != 0 && errno != EEXIST) return false;
+  if (!IsFolder(files, folder)) {
     errno = ENOTDIR;
     return false;
   }
   // The new folder's name lives in its parent, which is synced to keep it.
-  SyncFolder(parent);
+  SyncFolder(files, parent);
   return true;
 }
 
 StoreLock& StoreLock::operator=(StoreLock&& other) noexcept {
   if (this != &other) {
-    if (fd_ >= 0) CloseQuietly(fd_);
+    Release();
+    files_ = other.files_;
     fd_ = other.fd_;
+    lockPath_ = std::move(other.lockPath_);
     other.fd_ = -1;
   }
   return *this;
 }
 
-StoreLock::~StoreLock() {
-  if (fd_ >= 0) CloseQuietly(fd_);
+// The file goes first, while the lock is still held, so that no other writer can hold it then.
+void StoreLock::Release() {
+  if (fd_ < 0) return;
+  const int saved = errno;
+  files_->Unlink(lockPath_.c_str());
+  files_->Close(fd_);
+  fd_ = -1;
+  errno = saved;
 }
 
-StoreLock StoreLock::Acquire(const std::string& path, std::chrono::milliseconds timeout) {
+StoreLock StoreLock::Acquire(const std::string& path, std::chrono::milliseconds timeout, StoreFileSystem& files) {
   const std::string lockPath = path + ".lock";
-  const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kFileMode);
-  if (fd < 0) return {};
   const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
-      CloseQuietly(fd);
+  while (true) {
+    const int fd = files.Open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kFileMode);
+    if (fd < 0) return {};
+    if (files.Flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      if (IsFileAt(files, fd, lockPath)) return StoreLock(files, fd, lockPath);
+      errno = EWOULDBLOCK;  // its holder removed it meanwhile: the next round locks the new one
+    }
+    const int error = errno;
+    CloseQuietly(files, fd);
+    if ((error != EWOULDBLOCK && error != EINTR) || std::chrono::steady_clock::now() >= deadline) {
+      errno = error;
       return {};
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  return StoreLock(fd);
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& text) {
+bool ReplaceFileAtomically(const std::string& path, const std::string& text, StoreFileSystem& files) {
   const std::string temp = path + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kFileMode);
+  const int fd = files.Open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kFileMode);
   if (fd < 0) return false;
-  const bool written = ::fchmod(fd, kFileMode) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+  const bool written = files.Fchmod(fd, kFileMode) == 0 && WriteAll(files, fd, text) && files.Fsync(fd) == 0;
   if (!written) {
-    CloseQuietly(fd);
-  } else if (::close(fd) == 0 && ::rename(temp.c_str(), path.c_str()) == 0) {
-    return SyncFolder(FolderOf(path));
+    CloseQuietly(files, fd);
+  } else if (files.Close(fd) == 0 && files.Rename(temp.c_str(), path.c_str()) == 0) {
+    // Done: a failed sync of the folder can only let a power cut bring back the old file, whole.
+    SyncFolder(files, FolderOf(path));
+    return true;
   }
   const int saved = errno;
-  ::unlink(temp.c_str());
+  files.Unlink(temp.c_str());
   errno = saved;
   return false;
 }
