@@ -56,6 +56,21 @@ bool IsFileAt(StoreFileSystem& files, int fd, const std::string& path) {
   return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
+// Opens the lock file, creating it where missing; `created` tells whether this call made it.
+// A file removed between the two opens is made afresh.
+int OpenLockFile(StoreFileSystem& files, const std::string& lockPath, bool& created) {
+  constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW;
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    int fd = files.Open(lockPath.c_str(), kFlags | O_CREAT | O_EXCL, kFileMode);
+    created = fd >= 0;
+    if (fd >= 0 || errno != EEXIST) return fd;
+    fd = files.Open(lockPath.c_str(), kFlags, 0);
+    if (fd >= 0 || errno != ENOENT) return fd;
+  }
+  return -1;
+}
+
 }  // namespace
 
 std::string FolderOf(const std::string& path) {
@@ -135,15 +150,19 @@ StoreLock StoreLock::Acquire(const std::string& path, std::chrono::milliseconds 
   const std::string lockPath = path + ".lock";
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   while (true) {
-    const int fd = files.Open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kFileMode);
+    bool created = false;
+    const int fd = OpenLockFile(files, lockPath, created);
     if (fd < 0) return {};
     if (files.Flock(fd, LOCK_EX | LOCK_NB) == 0) {
       if (IsFileAt(files, fd, lockPath)) return StoreLock(files, fd, lockPath);
       errno = EWOULDBLOCK;  // its holder removed it meanwhile: the next round locks the new one
     }
     const int error = errno;
+    const bool heldByAnother = error == EWOULDBLOCK || error == EINTR;
+    // A file that cannot be locked at all is nobody's lock: the one made here goes again.
+    if (created && !heldByAnother) files.Unlink(lockPath.c_str());
     CloseQuietly(files, fd);
-    if ((error != EWOULDBLOCK && error != EINTR) || std::chrono::steady_clock::now() >= deadline) {
+    if (!heldByAnother || std::chrono::steady_clock::now() >= deadline) {
       errno = error;
       return {};
     }
