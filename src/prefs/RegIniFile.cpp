@@ -25,6 +25,8 @@ std::int32_t TRegIniFile::ReadInteger(const std::string& section, const std::str
     case ReadStatus::Found:
       break;
   }
+  // A value without data reads as empty text whatever its type; only data of another type is an error.
+  if (read.Value.Data.empty()) return defaultValue;
   if (!IsTextType(read.Value.Type)) throw ERegistryException("Invalid data type for " + Quoted(ident));
   return ReadStoredNumber(read.Value.Data).value_or(defaultValue);
 }

@@ -67,7 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"no number", RegistryValue::Text("abc"), "99"},
         TypedCase{"a 32-bit number type", {ValueType::Dword, "\x1b\0\0\0"s}, "Invalid data type for 'shift'"},
         TypedCase{"binary", {ValueType::Binary, "27"}, "Invalid data type for 'shift'"},
-        TypedCase{"no type", {ValueType::None, ""}, "Invalid data type for 'shift'"},
+        TypedCase{"no type and no data", {ValueType::None, ""}, "99"},
+        TypedCase{"a 32-bit number type without data", {ValueType::Dword, ""}, "99"},
+        TypedCase{"no type, with data", {ValueType::None, "27"}, "Invalid data type for 'shift'"},
         TypedCase{"several texts", {ValueType::MultiString, "27\0\0"s}, "Invalid data type for 'shift'"},
         TypedCase{"a 64-bit number type", {ValueType::Qword, "\x1b\0\0\0\0\0\0\0"s}, "Invalid data type for 'shift'"}));
 
