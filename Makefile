@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BENCH_SECONDS ?= 20
 DEPS := scripts/ensure-deps.sh
 
-.PHONY: all deps build run test check bench install package autostart screenshots windows clean
+.PHONY: all deps build run test-deps test check bench install package autostart screenshots windows clean
 
 all: build
 
@@ -17,8 +17,12 @@ build: deps
 run: build
 	./build/marqel
 
-test: build
-	@$(DEPS) test
+# The test tools come first, so that the build finds them: Xvfb and xdotool for the end-to-end
+# tests, mingw-w64 and Wine for the Windows program's tests.
+test-deps:
+	@$(DEPS) build test windows wine
+
+test: test-deps build
 	ctest --preset default -j $(JOBS)
 
 # The unit tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
