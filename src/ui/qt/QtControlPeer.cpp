@@ -17,31 +17,6 @@ QWidget* QtControlPeer::ParentWidget(const TControl& control) {
   return parentPeer == nullptr ? nullptr : parentPeer->Widget();
 }
 
-void QtControlPeer::ApplyAll() {
-  ApplyFont();
-  ApplyColor();
-  ApplyStyle();
-  ApplyText();
-  ApplyChecked();
-  ApplyLines();
-  ApplyBounds();
-  ApplyVisible();
-}
-
-void QtControlPeer::Changed(Aspect aspect) {
-  if (widget_ == nullptr) return;
-  switch (aspect) {
-    case Aspect::Bounds: ApplyBounds(); break;
-    case Aspect::Visible: ApplyVisible(); break;
-    case Aspect::Text: ApplyText(); break;
-    case Aspect::Checked: ApplyChecked(); break;
-    case Aspect::Lines: ApplyLines(); break;
-    case Aspect::Font: ApplyFont(); break;
-    case Aspect::Color: ApplyColor(); break;
-    case Aspect::Style: ApplyStyle(); break;
-  }
-}
-
 void QtControlPeer::ApplyBounds() {
   const TRect& r = control_.BoundsRect();
   widget_->setGeometry(r.Left, r.Top, r.Width, r.Height);

@@ -6,33 +6,27 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "ui/AspectPeer.h"
 #include "ui/Control.h"
-#include "ui/Peer.h"
 
 namespace ui::qt {
 
-class QtControlPeer : public ControlPeer {
+class QtControlPeer : public AspectPeer {
  public:
   QtControlPeer(TControl& control, QWidget* widget);
   ~QtControlPeer() override;
 
-  void Changed(Aspect aspect) override;
   QWidget* Widget() const { return widget_.data(); }
 
   // The native widget of a control's parent, where a child's widget goes.
   static QWidget* ParentWidget(const TControl& control);
 
  protected:
-  // Applies every aspect once, when the widget is new.
-  void ApplyAll();
-  virtual void ApplyBounds();
-  virtual void ApplyVisible();
-  virtual void ApplyFont();
-  virtual void ApplyColor();
-  virtual void ApplyText() {}
-  virtual void ApplyStyle() {}
-  virtual void ApplyChecked() {}
-  virtual void ApplyLines() {}
+  bool HasNative() const override { return widget_ != nullptr; }
+  void ApplyBounds() override;
+  void ApplyVisible() override;
+  void ApplyFont() override;
+  void ApplyColor() override;
 
   TControl& control_;
 

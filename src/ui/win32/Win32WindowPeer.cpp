@@ -69,32 +69,6 @@ void Win32WindowPeer::Claim(HWND hwnd) {
   claimed_.push_back(hwnd);
 }
 
-void Win32WindowPeer::ApplyAll() {
-  if (hwnd_ == nullptr) return;
-  ApplyFont();
-  ApplyColor();
-  ApplyStyle();
-  ApplyText();
-  ApplyChecked();
-  ApplyLines();
-  ApplyBounds();
-  ApplyVisible();
-}
-
-void Win32WindowPeer::Changed(Aspect aspect) {
-  if (hwnd_ == nullptr) return;
-  switch (aspect) {
-    case Aspect::Bounds: ApplyBounds(); break;
-    case Aspect::Visible: ApplyVisible(); break;
-    case Aspect::Text: ApplyText(); break;
-    case Aspect::Checked: ApplyChecked(); break;
-    case Aspect::Lines: ApplyLines(); break;
-    case Aspect::Font: ApplyFont(); break;
-    case Aspect::Color: ApplyColor(); break;
-    case Aspect::Style: ApplyStyle(); break;
-  }
-}
-
 void Win32WindowPeer::ApplyBounds() {
   const TRect& r = control_.BoundsRect();
   SetWindowPos(hwnd_, nullptr, r.Left, r.Top, r.Width, r.Height, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -9,22 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "ui/AspectPeer.h"
 #include "ui/Control.h"
-#include "ui/Peer.h"
 #include "Win32Api.h"
 
 namespace ui::win32 {
 
 class Win32WidgetSet;
 
-class Win32WindowPeer : public ControlPeer {
+class Win32WindowPeer : public AspectPeer {
  public:
   Win32WindowPeer(TControl& control, Win32WidgetSet& widgets);
   ~Win32WindowPeer() override;
   Win32WindowPeer(const Win32WindowPeer&) = delete;
   Win32WindowPeer& operator=(const Win32WindowPeer&) = delete;
-
-  void Changed(Aspect aspect) override;
 
   HWND Handle() const { return hwnd_; }
   TControl& Control() const { return control_; }
@@ -60,16 +58,12 @@ class Win32WindowPeer : public ControlPeer {
   // Destroys a window of this peer's other than the main one.
   void DestroyClaimed(HWND hwnd);
 
-  // Applies every aspect once, when the window is new.
-  void ApplyAll();
-  virtual void ApplyBounds();
-  virtual void ApplyVisible();
-  virtual void ApplyFont();
-  virtual void ApplyColor();
-  virtual void ApplyText();
-  virtual void ApplyStyle() {}
-  virtual void ApplyChecked() {}
-  virtual void ApplyLines() {}
+  bool HasNative() const override { return hwnd_ != nullptr; }
+  void ApplyBounds() override;
+  void ApplyVisible() override;
+  void ApplyFont() override;
+  void ApplyColor() override;
+  void ApplyText() override;
 
   // Sets the window text without reporting it back as the user's edit.
   void SetNativeText(const std::string& text);
