@@ -339,6 +339,8 @@ RegFile::SetResult RegFile::Set(std::string_view keyPath, std::string_view name,
   const std::optional<std::string> line = FormatValue(name, value);
   if (!line) return SetResult::ValueNotWritable;
 
+  // A text the store could not read back is never made: it would read as damaged from then on.
+  std::string before = text_;
   if (text_.empty()) {
     text_ = std::string(kHeader) + lineEnding_;
     ParseText();
@@ -348,19 +350,29 @@ RegFile::SetResult RegFile::Set(std::string_view keyPath, std::string_view name,
     text_.replace(existing->begin, existing->end - existing->begin - LineEndingLength(text_, existing->end), *line);
   } else if (const std::size_t point = InsertionPointInKey(keyPath); point != std::string::npos) {
     std::string lines = *line + lineEnding_;
-    // A broken hex value that ends the file would take the new line as its continuation: a blank
-    // line ends it first.
-    if (ContinuesOnNextLine(LineEndingAt(text_, point))) lines = lineEnding_ + lines;
+    if (ContinuesOnNextLine(LineEndingAt(text_, point))) lines = ContinuationEnd() + lines;
     if (point == 0 || text_[point - 1] != '\n') lines = lineEnding_ + lines;
     text_.insert(point, lines);
   } else {
+    const bool continues = ContinuesOnNextLine(LineEndingAt(text_, text_.size()));
     if (text_.back() != '\n') text_ += lineEnding_;
+    if (continues) text_ += ContinuationEnd();
     if (entries_.back().kind != Entry::Kind::Blank) text_ += lineEnding_;
     text_ += "[" + std::string(keyPath) + "]" + lineEnding_ + *line + lineEnding_;
+  }
+  if (text_.size() > kMaxFileBytes) {
+    text_ = std::move(before);
+    ParseText();
+    return SetResult::ValueNotWritable;
   }
   ParseText();
   return SetResult::Set;
 }
+
+// A broken hex value that ends the file would take the next line written as its continuation. A
+// line of its own ends it first: a comment, since no hex data ends in ";", so that the broken
+// value stays broken; a blank line would complete a value that lacks only its last line.
+std::string RegFile::ContinuationEnd() const { return ";" + lineEnding_; }
 
 std::optional<std::string> RegFile::FormatValue(std::string_view name, const RegistryValue& value) {
   if (HasLineBreakOrNul(name)) return std::nullopt;

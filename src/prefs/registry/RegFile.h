@@ -15,7 +15,8 @@
 // Parsing is a pure function of the text, so tests and fuzzers feed it strings. Setting a value
 // replaces the lines of that one value, or adds a line to its key, and leaves every other byte of
 // the text as it was. A text that is not such a file (no REGEDIT4 line first, NUL bytes, more
-// than kMaxFileBytes) is damaged: it holds no values and is never rewritten.
+// than kMaxFileBytes) is damaged: it holds no values and is never rewritten; a Set that would
+// take the text over kMaxFileBytes is refused, so that what is written can always be read.
 #pragma once
 
 #include <cstddef>
@@ -67,6 +68,7 @@ class RegFile {
   void ParseText();
   const Entry* LastValueEntry(std::string_view keyPath, std::string_view name) const;
   std::size_t InsertionPointInKey(std::string_view keyPath) const;
+  std::string ContinuationEnd() const;
 
   std::string text_;
   std::vector<Entry> entries_;
