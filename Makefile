@@ -3,7 +3,10 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BENCH_SECONDS ?= 20
 DEPS := scripts/ensure-deps.sh
 
-.PHONY: all deps build run test-deps test check bench install package autostart screenshots windows clean
+FUZZ_SECONDS ?= 30
+SOAK_MINUTES ?= 60
+
+.PHONY: all deps build run test-deps test check fuzz soak soak-real bench install package autostart screenshots windows clean
 
 all: build
 
@@ -30,6 +33,21 @@ check: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# Each fuzzer (tests/fuzz) for FUZZ_SECONDS, built with clang's libFuzzer and the sanitizers.
+fuzz:
+	@$(DEPS) build fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	tests/fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
+# A million ticks on the fake host, memory measured at the start and the end.
+soak: build
+	ctest --preset default -L soak -V
+
+# The real program under Xvfb for SOAK_MINUTES, its memory recorded every minute.
+soak-real: test-deps build
+	tests/soak/real_soak.sh build/marqel $(SOAK_MINUTES) build/soak-real.csv
 
 bench: deps
 	@$(DEPS) test
