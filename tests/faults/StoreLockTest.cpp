@@ -2,6 +2,8 @@
 // and many taking it in turn while each holder removes the lock file behind it.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -143,12 +145,48 @@ TEST_F(StoreLockTest, AWaitingSaveGoesAheadOnceTheHolderLetsGo) {
   EXPECT_FALSE(Exists(path + ".lock"));
 }
 
+// The moment that makes removing the lock file safe or not, made certain: while a writer is
+// about to lock the file it opened, the holder removes it and lets go, and another writer makes a
+// new one and locks that. The file the first writer then locks is nobody's lock any more.
+class RemovedWhileLocking : public StoreFileSystem {
+ public:
+  explicit RemovedWhileLocking(std::string lockPath) : lockPath_(std::move(lockPath)) {}
+  ~RemovedWhileLocking() override { LetGo(); }
+
+  int Flock(int fd, int operation) override {
+    if (!done_) {
+      done_ = true;
+      ::unlink(lockPath_.c_str());
+      other_ = ::open(lockPath_.c_str(), O_RDWR | O_CREAT, 0600);
+      ::flock(other_, LOCK_EX);
+    }
+    return StoreFileSystem::Flock(fd, operation);
+  }
+  void LetGo() {
+    if (other_ < 0) return;
+    ::unlink(lockPath_.c_str());
+    ::close(std::exchange(other_, -1));
+  }
+
+ private:
+  std::string lockPath_;
+  bool done_ = false;
+  int other_ = -1;
+};
+
+TEST_F(StoreLockTest, AFileRemovedBeforeItWasLockedIsNotTheLock) {
+  RemovedWhileLocking files(path + ".lock");
+  EXPECT_FALSE(StoreLock::Acquire(path, 50ms, files).Held()) << "locked a removed file while another held the lock";
+  files.LetGo();
+  EXPECT_TRUE(StoreLock::Acquire(path, 50ms, files).Held());
+}
+
 // Processes that each add one to a counter under the lock, many times over. Two holders at once
 // would lose an addition; the holders remove the lock file each time, and a waiter that locked
 // the removed file must not count as a holder.
 TEST_F(StoreLockTest, HoldersThatRemoveTheLockFileNeverOverlap) {
   constexpr int kProcesses = 4;
-  constexpr int kAdditions = 150;
+  constexpr int kAdditions = 200;
   const std::string counter = temp.Path() + "/counter";
   WriteFile(counter, "0");
   std::vector<pid_t> children;
