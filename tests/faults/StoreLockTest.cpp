@@ -10,6 +10,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "prefs/RegIniFile.h"
 #include "prefs/TempFolder.h"

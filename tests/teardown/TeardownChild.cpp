@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "prefs/Unit2.h"
 #include "prefs/registry/FileRegistry.h"
