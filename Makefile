@@ -43,7 +43,7 @@ fuzz:
 
 # A million ticks on the fake host, memory measured at the start and the end.
 soak: build
-	ctest --preset default -L soak -V
+	ctest --test-dir build -L soak -V
 
 # The real program under Xvfb for SOAK_MINUTES, its memory recorded every minute.
 soak-real: test-deps build
