@@ -6,12 +6,12 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "ui/AspectPeer.h"
+#include "ui/SyncPeer.h"
 #include "ui/Control.h"
 
 namespace ui::qt {
 
-class QtControlPeer : public AspectPeer {
+class QtControlPeer : public SyncPeer {
  public:
   QtControlPeer(TControl& control, QWidget* widget);
   ~QtControlPeer() override;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/AspectPeer.h"
+#include "ui/SyncPeer.h"
 #include "ui/Control.h"
 #include "Win32Api.h"
 
@@ -17,7 +17,7 @@ namespace ui::win32 {
 
 class Win32WidgetSet;
 
-class Win32WindowPeer : public AspectPeer {
+class Win32WindowPeer : public SyncPeer {
  public:
   Win32WindowPeer(TControl& control, Win32WidgetSet& widgets);
   ~Win32WindowPeer() override;

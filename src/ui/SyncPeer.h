@@ -1,4 +1,4 @@
-// A peer that realises each aspect of its control in a method of its own. It applies the aspect
+// A peer that keeps its native widget in step with its control, each aspect in a method of its own. It applies the aspect
 // that changed, or every aspect once when its native widget is new; a kind of control overrides
 // the aspects it has.
 #pragma once
@@ -7,7 +7,7 @@
 
 namespace ui {
 
-class AspectPeer : public ControlPeer {
+class SyncPeer : public ControlPeer {
  public:
   void Changed(Aspect aspect) override {
     if (!HasNative()) return;
