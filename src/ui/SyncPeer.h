@@ -1,6 +1,6 @@
-// A peer that keeps its native widget in step with its control, each aspect in a method of its own. It applies the aspect
-// that changed, or every aspect once when its native widget is new; a kind of control overrides
-// the aspects it has.
+// A peer that keeps its native widget in step with its control, each aspect in a method of its
+// own. It applies the aspect that changed, or every aspect once when its native widget is new; a
+// kind of control overrides the aspects it has.
 #pragma once
 
 #include "Peer.h"
