@@ -82,4 +82,4 @@ windows:
 	@cmake --build --preset win32 -j $(JOBS) --target marqel
 
 clean:
-	rm -rf build build-release build-win32
+	rm -rf build build-release build-win32 build-sanitize build-fuzz
