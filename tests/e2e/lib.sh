@@ -118,6 +118,26 @@ touch_left_edge() {
   wait_for 3 "the strip is shown" window_mapped Form1
 }
 
+# The strip revealed at the edge, then "?": the preferences window is shown.
+open_preferences() {
+  touch_left_edge 300
+  local strip w
+  strip=$(visible_window Form1)
+  read -r _ _ w _ < <(geometry_of "$strip")
+  click_in "$strip" "$((w - 23))" 8   # "?"
+  wait_for 2 "the preferences window is shown" window_mapped Form2
+}
+
+# The strip revealed at the edge, then its check box: the strip floats.
+float_the_strip() {
+  touch_left_edge 300
+  local strip w
+  strip=$(visible_window Form1)
+  read -r _ _ w _ < <(geometry_of "$strip")
+  click_in "$strip" "$((w - 45 + 7))" 8
+  wait_for 2 "the floating strip is shown" window_mapped Form1
+}
+
 store_file() { echo "$XDG_CONFIG_HOME/marqel/user.reg"; }
 
 expect_eq() {

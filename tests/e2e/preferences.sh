@@ -5,11 +5,7 @@
 start_display
 start_marqel
 
-touch_left_edge 300
-strip=$(visible_window Form1)
-read -r _ _ w _ < <(geometry_of "$strip")
-click_in "$strip" "$((w - 23))" 8   # "?"
-wait_for 2 "the preferences window is shown" window_mapped Form2
+open_preferences
 wait_for 2 "the strip is hidden" window_unmapped Form1
 prefs=$(visible_window Form2)
 expect_eq "$(geometry_of "$prefs")" "231 147 226 282" "the preferences window's geometry"

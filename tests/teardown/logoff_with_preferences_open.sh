@@ -7,15 +7,6 @@ start_display
 
 stored='REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Marqel]\n"radiobutton"="2"\n"checkbox1"="1"\n"sensitivity"="40"\n'
 
-open_preferences() {
-  touch_left_edge 300
-  local strip w
-  strip=$(visible_window Form1)
-  read -r _ _ w _ < <(geometry_of "$strip")
-  click_in "$strip" "$((w - 23))" 8   # "?"
-  wait_for 2 "the preferences window is shown" window_mapped Form2
-}
-
 change_preferences() {
   local prefs
   prefs=$(visible_window Form2)

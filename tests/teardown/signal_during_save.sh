@@ -16,15 +16,6 @@ prepare_store() {
   cp "$(store_file)" "$E2E_DIR/stored-before"
 }
 
-open_preferences() {
-  touch_left_edge 300
-  local strip w
-  strip=$(visible_window Form1)
-  read -r _ _ w _ < <(geometry_of "$strip")
-  click_in "$strip" "$((w - 23))" 8   # "?"
-  wait_for 2 "the preferences window is shown" window_mapped Form2
-}
-
 press_ok() { click_in "$(visible_window Form2)" 178 176; }
 
 # The file parses as a store file and each of our values is the old one or the confirmed one.

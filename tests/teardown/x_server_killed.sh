@@ -11,26 +11,11 @@ cd "$E2E_DIR"
 stored='REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Marqel]\n"radiobutton"="2"\n"sensitivity"="40"\n"other"="kept"\n'
 
 open_preferences_and_change_them() {
-  touch_left_edge 300
-  local strip w
-  strip=$(visible_window Form1)
-  read -r _ _ w _ < <(geometry_of "$strip")
-  click_in "$strip" "$((w - 23))" 8   # "?"
-  wait_for 2 "the preferences window is shown" window_mapped Form2
+  open_preferences
   local prefs
   prefs=$(visible_window Form2)
   click_in "$prefs" 32 88    # the third view option
   click_in "$prefs" 150 48   # the memory line switch
-}
-
-float_the_strip() {
-  touch_left_edge 300
-  local strip w
-  strip=$(visible_window Form1)
-  read -r _ _ w _ < <(geometry_of "$strip")
-  click_in "$strip" "$((w - 45 + 7))" 8
-  sleep 0.5
-  window_mapped Form1 || fail "the strip did not float"
 }
 
 for scene in idle shown floating preferences; do
