@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/host/linux/FileSystemSpace.h"
-#include "shell/host/linux/LinuxHost.h"
+#include "host/linux/FileSystemSpace.h"
+#include "host/linux/LinuxHost.h"
 
 namespace marqel {
 namespace {

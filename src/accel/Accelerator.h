@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/Host.h"
+#include "host/Host.h"
 #include "ui/Component.h"
 
 namespace marqel {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/Host.h"
+#include "host/Host.h"
 
 namespace marqel {
 

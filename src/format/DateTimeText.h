@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/Host.h"
+#include "host/Host.h"
 
 namespace marqel {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/Host.h"
+#include "host/Host.h"
 #include "ui/Strings.h"
 
 namespace marqel {

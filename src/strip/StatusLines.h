@@ -3,7 +3,7 @@
 // that is off keeps its last text.
 #pragma once
 
-#include "shell/Host.h"
+#include "host/Host.h"
 #include "ui/Label.h"
 
 namespace marqel {

@@ -4,7 +4,7 @@
 #include "StatusLines.h"
 #include "StripLayout.h"
 #include "prefs/Unit2.h"
-#include "shell/Host.h"
+#include "host/Host.h"
 #include "ui/Application.h"
 
 namespace marqel {

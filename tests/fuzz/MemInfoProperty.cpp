@@ -9,7 +9,7 @@
 #include "FuzzInput.h"
 #include "Printable.h"
 #include "Properties.h"
-#include "shell/host/linux/MemInfo.h"
+#include "host/linux/MemInfo.h"
 
 namespace marqel::fuzz {
 namespace {

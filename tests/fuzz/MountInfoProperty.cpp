@@ -5,7 +5,7 @@
 
 #include "Printable.h"
 #include "Properties.h"
-#include "shell/host/linux/MountInfo.h"
+#include "host/linux/MountInfo.h"
 
 namespace marqel::fuzz {
 namespace {

@@ -13,7 +13,7 @@
 #include "FuzzInput.h"
 #include "Printable.h"
 #include "Properties.h"
-#include "shell/host/linux/VolumeLabels.h"
+#include "host/linux/VolumeLabels.h"
 
 namespace marqel::fuzz {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "shell/Host.h"
+#include "host/Host.h"
 
 namespace marqel::test {
 

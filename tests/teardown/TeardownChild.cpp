@@ -20,8 +20,8 @@
 
 #include "prefs/Unit2.h"
 #include "prefs/registry/FileRegistry.h"
-#include "shell/Startup.h"
-#include "shell/TerminationSignals.h"
+#include "app/Startup.h"
+#include "app/TerminationSignals.h"
 #include "support/FakeHost.h"
 #include "support/UserActions.h"
 #include "ui/qt/QtWidgetSet.h"

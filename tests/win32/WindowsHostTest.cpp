@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/host/windows/WindowsHost.h"
+#include "host/windows/WindowsHost.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/host/windows/WindowsLocale.h"
+#include "host/windows/WindowsLocale.h"
 
 namespace marqel {
 namespace {

@@ -1,0 +1,42 @@
+#include "Startup.h"
+
+#include "prefs/Unit2.h"
+#include "prefs/registry/Registry.h"
+#include "host/Host.h"
+#include "strip/Unit1.h"
+#include "ui/Application.h"
+#include "ui/FormatSettings.h"
+
+namespace marqel {
+namespace {
+
+// The locale is read once, before anything is created, as the platform's own units do.
+void LoadFormatSettings(Host& host) {
+  const LocaleFormats locale = host.Locale();
+  ui::FormatSettings.DecimalSeparator = locale.DecimalSeparator;
+  ui::FormatSettings.LongTimeFormat = locale.LongTimeFormat;
+  ui::FormatSettings.ShortDateFormat = locale.ShortDateFormat;
+  ui::FormatSettings.TimeAMString = locale.TimeAMString;
+  ui::FormatSettings.TimePMString = locale.TimePMString;
+}
+
+}  // namespace
+
+int RunMarqel(ui::WidgetSet& widgets, Host& host, Registry& registry) {
+  SetCurrentHost(&host);
+  SetCurrentRegistry(&registry);
+  LoadFormatSettings(host);
+  {
+    ui::TApplication application(widgets);
+    application.Initialize();
+    application.SetTitle("Marqel");
+    application.CreateForm(Form1);
+    application.CreateForm(Form2);
+    application.Run();
+  }  // the windows are destroyed here, the preferences window first
+  SetCurrentRegistry(nullptr);
+  SetCurrentHost(nullptr);
+  return 0;
+}
+
+}  // namespace marqel

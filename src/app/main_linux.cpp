@@ -1,0 +1,34 @@
+// The entry point on the Linux desktop: Qt 6 peers on X11 (through XWayland in a Wayland
+// session, unless the user chose a platform), the Linux host, and the start-up order.
+#include <QApplication>
+#include <QIcon>
+#include <cstdlib>
+
+#include "prefs/registry/FileRegistry.h"
+#include "prefs/registry/StorePath.h"
+#include "app/Startup.h"
+#include "app/TerminationSignals.h"
+#include "host/linux/LinuxHost.h"
+#include "ui/qt/QtWidgetSet.h"
+
+int main(int argc, char** argv) {
+  // Wayland lets no client read or move the pointer outside its windows, nor place a window:
+  // ask for X11 unless the user said otherwise.
+  setenv("QT_QPA_PLATFORM", "xcb", 0);
+  // Every position and size is in device pixels; nothing is scaled to the screen's text size.
+  setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+  unsetenv("QT_SCALE_FACTOR");
+
+  QApplication qtApplication(argc, argv);
+  QApplication::setApplicationName("marqel");
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(QIcon(":/icons/marqel.png"));
+  // The desktop file's name, so that task bars match the windows to the menu entry.
+  QGuiApplication::setDesktopFileName("marqel");
+
+  ui::qt::QtWidgetSet widgets;
+  marqel::LinuxHost host;
+  marqel::FileRegistry registry(marqel::UserStoreFilePath());
+  marqel::TerminationSignals terminationSignals;
+  return marqel::RunMarqel(widgets, host, registry);
+}

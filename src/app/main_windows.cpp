@@ -1,0 +1,13 @@
+// The entry point of the Windows program: Win32 peers, the Windows host, the current user's
+// registry, and the start-up order. The program takes nothing from its command line.
+#include "prefs/win32/WindowsRegistry.h"
+#include "app/Startup.h"
+#include "host/windows/WindowsHost.h"
+#include "ui/win32/Win32WidgetSet.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  ui::win32::Win32WidgetSet widgets(instance);
+  marqel::WindowsHost host;
+  marqel::WindowsRegistry registry;
+  return marqel::RunMarqel(widgets, host, registry);
+}
