@@ -6,12 +6,15 @@
 
 #include "prefs/registry/FileRegistry.h"
 #include "prefs/registry/StorePath.h"
+#include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "app/TerminationSignals.h"
 #include "host/linux/LinuxHost.h"
 #include "ui/qt/QtWidgetSet.h"
 
 int main(int argc, char** argv) {
+  // --help, --version and mistakes are answered before Qt opens a display.
+  if (const auto status = marqel::AnswerCommandLine(argc, argv, marqel::ToolkitOptions::Qt)) return *status;
   // Wayland lets no client read or move the pointer outside its windows, nor place a window:
   // ask for X11 unless the user said otherwise.
   setenv("QT_QPA_PLATFORM", "xcb", 0);

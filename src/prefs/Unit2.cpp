@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "Version.h"
 #include "prefs/RegIniFile.h"
 
 namespace marqel {
@@ -45,9 +46,10 @@ void TForm2::CreateAboutControls() {
   Label1 = Place<ui::TLabel>(*this, "Label1", {30, 224, 155, 13}, -1);
   Label1->SetAutoSize(false);
   Label1->SetAlignment(ui::TAlignment::taCenter);
-  // The program, its version and release date, and the project's credit; the two yellow fields
-  // hold the project's contact and home texts, as the README gives them. Each fits its control.
-  Label1->SetCaption("Marqel 1.0, 2026-12-22, team");
+  // The program, its version and release date (from the build), and the project's credit; the
+  // two yellow fields hold the project's contact and home texts, as the README gives them. Each
+  // fits its control: the 155 pixels of Label1 leave room for a four-letter credit.
+  Label1->SetCaption(std::string("Marqel ") + kShortVersion + ", " + kReleaseDate + ", team");
 
   Button1 = Place<ui::TButton>(*this, "Button1", {147, 152, 62, 49}, 0);
   Button1->SetCaption("OK");

@@ -1,5 +1,6 @@
 // The preferences window on null peers: its design, the bevel rule, and what the user does in it.
 #include "PreferencesFixture.h"
+#include "Version.h"
 
 namespace marqel::test {
 namespace {
@@ -109,7 +110,9 @@ TEST_F(PreferencesWindowTest, TheAboutFieldsAreYellowReadOnlyAndOutOfTheTabOrder
 }
 
 TEST_F(PreferencesWindowTest, TheAboutTextsNameTheProgramItsVersionAndTheProject) {
-  EXPECT_EQ(Form2->Label1->Caption().rfind("Marqel 1.0", 0), 0u) << Form2->Label1->Caption();
+  // The version and date of the build, never a copy that a release could leave behind.
+  const std::string head = std::string("Marqel ") + kShortVersion + ", " + kReleaseDate + ", ";
+  EXPECT_EQ(Form2->Label1->Caption().rfind(head, 0), 0u) << Form2->Label1->Caption();
   for (ui::TControl* text : {static_cast<ui::TControl*>(Form2->Label1), static_cast<ui::TControl*>(Form2->Edit1),
                              static_cast<ui::TControl*>(Form2->Edit2)}) {
     EXPECT_EQ(text->Text().find('@'), std::string::npos) << "no one's address: " << text->Text();
