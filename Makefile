@@ -21,9 +21,9 @@ run: build
 	./build/marqel
 
 # The test tools come first, so that the build finds them: Xvfb and xdotool for the end-to-end
-# tests, mingw-w64 and Wine for the Windows program's tests.
+# tests, mingw-w64 and Wine for the Windows program's tests, lintian and appstream for the package.
 test-deps:
-	@$(DEPS) build test windows wine
+	@$(DEPS) build test windows wine package
 
 test: test-deps build
 	ctest --preset default -j $(JOBS)

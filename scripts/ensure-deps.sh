@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a make target needs, and only those that are missing.
-# Usage: scripts/ensure-deps.sh build|test|windows|fuzz ...
+# Usage: scripts/ensure-deps.sh build|test|windows|wine|fuzz|package ...
 # As root it calls apt-get directly, otherwise through sudo; where neither is possible it
 # stops and names the packages, so the user can install them another way.
 set -euo pipefail
@@ -12,7 +12,7 @@ packages_for() {
     windows) echo "cmake make g++-mingw-w64-i686 binutils-mingw-w64-i686 googletest" ;;
     wine)    echo "wine32:i386 wine" ;;
     fuzz)    echo "clang libclang-rt-14-dev" ;;
-    package) echo "desktop-file-utils dpkg-dev file" ;;
+    package) echo "desktop-file-utils dpkg-dev file gzip lintian appstream man-db" ;;
     *) echo "ensure-deps: unknown package set '$1'" >&2; exit 2 ;;
   esac
 }

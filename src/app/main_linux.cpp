@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(QIcon(":/icons/marqel.png"));
   // The desktop file's name, so that task bars match the windows to the menu entry.
-  QGuiApplication::setDesktopFileName("marqel");
+  QGuiApplication::setDesktopFileName("example.marqel.Marqel");
 
   ui::qt::QtWidgetSet widgets;
   marqel::LinuxHost host;

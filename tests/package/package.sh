@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The Debian package as a user and the archive see it:
+#   package.sh BUILD_DIR VERSION
+# builds it with CPack in a temporary folder, then: lintian reports no error and no warning;
+# the metainfo is valid and names the menu entry that is installed; the menu entry is valid;
+# the manual page renders without a warning and "man -k marqel" lists it once mandb has indexed
+# it; the packaged changelog and program carry the version of the build.
+set -u
+build=$1 version=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/marqel-package.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+for tool in cpack lintian appstreamcli desktop-file-validate mandb man dpkg-parsechangelog; do
+  command -v "$tool" >/dev/null || { echo "needs $tool (scripts/ensure-deps.sh package)"; exit 77; }
+done
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
+deb=$work/marqel_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$work")"
+
+lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log" >&2; fail "lintian reports errors or warnings"; }
+grep -E '^[EW]: ' "$work/lintian.log" && fail "lintian reports errors or warnings"
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+expect_file() { [ -f "$root/$1" ] || fail "the package lacks /$1"; }
+for f in usr/bin/marqel usr/share/man/man1/marqel.1.gz usr/share/doc/marqel/copyright \
+  usr/share/doc/marqel/changelog.gz usr/share/marqel/marqel-autostart.desktop \
+  usr/share/icons/hicolor/32x32/apps/marqel.png; do
+  expect_file "$f"
+done
+
+# AppStream: valid, and its launchable is the installed menu entry.
+metainfo=$(ls "$root"/usr/share/metainfo/*.metainfo.xml 2>/dev/null)
+[ "$(wc -w <<<"$metainfo")" = 1 ] || fail "expected one metainfo file, found: $metainfo"
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log" >&2; fail "the metainfo is not valid"; }
+id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")
+[ "$(basename "$metainfo")" = "$id.metainfo.xml" ] || fail "metainfo file $(basename "$metainfo") for ID $id"
+launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
+expect_eq() { [ "$1" = "$2" ] || fail "${3:-value}: expected '$2', got '$1'"; }
+expect_eq "$launchable" "$id.desktop" "the metainfo's launchable"
+expect_file "usr/share/applications/$launchable"
+grep -q '<caption>' "$metainfo" || fail "the screenshots have no captions"
+expect_eq "$(grep -c '<screenshot[ >]' "$metainfo")" "$(grep -c '<caption>' "$metainfo")" "captions per screenshot"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo names no release $version"
+for entry in "$root/usr/share/applications/$launchable" "$root/usr/share/marqel/marqel-autostart.desktop"; do
+  desktop-file-validate "$entry" || fail "$(basename "$entry") is not a valid desktop entry"
+done
+
+# The manual page: no groff warning, indexed by mandb, found by man -k.
+man_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
+  "$root/usr/share/man/man1/marqel.1.gz" 2>&1 >/dev/null)
+[ -z "$man_warnings" ] || fail "the manual page has warnings: $man_warnings"
+mandb -q "$root/usr/share/man" || fail "mandb could not index the manual page"
+man -M "$root/usr/share/man" -k marqel | grep -q '^marqel (1) *- ' ||
+  fail "man -k marqel does not list the page: $(man -M "$root/usr/share/man" -k marqel 2>&1)"
+rendered=$(MANWIDTH=100 man -l "$root/usr/share/man/man1/marqel.1.gz" 2>/dev/null)
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS PREFERENCES TIVREL FILES ENVIRONMENT "EXIT STATUS" \
+  "X11 AND WAYLAND"; do
+  grep -qx "$section" <<<"$rendered" || fail "the manual page has no $section section"
+done
+for variable in DISPLAY XDG_CONFIG_HOME QT_QPA_PLATFORM; do
+  grep -q "^ *$variable\$" <<<"$rendered" || fail "the manual page does not describe $variable"
+done
+
+# One version everywhere: the package, its changelog, the program.
+zcat "$root/usr/share/doc/marqel/changelog.gz" >"$work/changelog"
+expect_eq "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" "$version" "the changelog's version"
+expect_eq "$(dpkg-deb -f "$deb" Version)" "$version" "the package's version"
+expect_eq "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/marqel" --version | head -n 1 | cut -d' ' -f2)" \
+  "$version" "the packaged program's version"
+echo PASS
