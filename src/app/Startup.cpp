@@ -11,14 +11,7 @@ namespace marqel {
 namespace {
 
 // The locale is read once, before anything is created, as the platform's own units do.
-void LoadFormatSettings(Host& host) {
-  const LocaleFormats locale = host.Locale();
-  ui::FormatSettings.DecimalSeparator = locale.DecimalSeparator;
-  ui::FormatSettings.LongTimeFormat = locale.LongTimeFormat;
-  ui::FormatSettings.ShortDateFormat = locale.ShortDateFormat;
-  ui::FormatSettings.TimeAMString = locale.TimeAMString;
-  ui::FormatSettings.TimePMString = locale.TimePMString;
-}
+void LoadFormatSettings(Host& host) { ui::FormatSettings = host.Locale(); }
 
 }  // namespace
 
@@ -28,7 +21,6 @@ int RunMarqel(ui::WidgetSet& widgets, Host& host, Registry& registry) {
   LoadFormatSettings(host);
   {
     ui::TApplication application(widgets);
-    application.Initialize();
     application.SetTitle("Marqel");
     application.CreateForm(Form1);
     application.CreateForm(Form2);

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/FormatSettings.h"
+
 namespace marqel {
 
 enum class DriveType : std::uint32_t {
@@ -45,9 +47,11 @@ struct TPoint {
   bool operator==(const TPoint&) const = default;
 };
 
-enum SystemMetric : int {
-  SM_CYFULLSCREEN = 17,  // the height of a full-screen window's client area
-  SM_CYSIZE = 31,        // the height of a caption button
+// The two screen metrics the strip asks for; the values are the Win32 indices, so the Windows
+// host passes them on as they are.
+enum class SystemMetric : int {
+  FullScreenClientHeight = 17,  // the height of a full-screen window's client area
+  CaptionButtonHeight = 31,     // the height of a caption button
 };
 
 struct LocalDateTime {
@@ -57,17 +61,6 @@ struct LocalDateTime {
   int Hour = 0;    // 0..23
   int Minute = 0;
   int Second = 0;
-};
-
-// The user's locale, in the pattern language of the program's time and date formatting:
-// "h"/"hh", "mm", "ss", "AMPM" for the designator; "d"/"dd", "m"/"mm", "yy"/"yyyy" and
-// literal separators for the date.
-struct LocaleFormats {
-  std::string LongTimeFormat = "h:mm:ss";
-  std::string ShortDateFormat = "m/d/yy";
-  std::string TimeAMString = "AM";
-  std::string TimePMString = "PM";
-  char DecimalSeparator = '.';
 };
 
 class Host {
@@ -82,9 +75,10 @@ class Host {
   virtual std::optional<TPoint> GetCursorPos() = 0;
   // The system keeps the pointer on the screen; callers learn where it went by reading it again.
   virtual bool SetCursorPos(TPoint point) = 0;
-  virtual int GetSystemMetrics(int index) = 0;
+  virtual int GetSystemMetrics(SystemMetric metric) = 0;
   virtual LocalDateTime Now() = 0;
-  virtual LocaleFormats Locale() = 0;
+  // The user's locale, in the form the program keeps it (ui::FormatSettings).
+  virtual ui::TFormatSettings Locale() = 0;
 };
 
 // The host the program runs on, set once at start-up (or by a test).

@@ -82,13 +82,13 @@ void LayOutStrip(TForm1& strip, const StatusLineSwitches& switches, const Refres
 // starts at 1. Where it would run past the bottom it is set by the bottom, allowing for a caption
 // button's height. The sums are wide, so that no pointer position can overflow them.
 void PlaceStrip(TForm1& strip, int pointerY, Host& host) {
-  const std::int64_t screenHeight = host.GetSystemMetrics(SM_CYFULLSCREEN);
+  const std::int64_t screenHeight = host.GetSystemMetrics(SystemMetric::FullScreenClientHeight);
   const std::int64_t halfHeight = strip.Height() / 2;
   std::int64_t top = 0;
   if (pointerY + halfHeight <= screenHeight) {
     top = halfHeight >= pointerY ? 1 : pointerY - halfHeight;
   } else {
-    top = screenHeight - strip.Height() + host.GetSystemMetrics(SM_CYSIZE) + 2;
+    top = screenHeight - strip.Height() + host.GetSystemMetrics(SystemMetric::CaptionButtonHeight) + 2;
   }
   strip.SetTop(static_cast<int>(std::clamp<std::int64_t>(top, INT32_MIN, INT32_MAX)));
 }

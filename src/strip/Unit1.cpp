@@ -39,7 +39,7 @@ ui::TFont StatusLineFont() {
 ui::TFont ColumnFont() {
   ui::TFont font;
   font.Pitch = ui::TFontPitch::fpFixed;
-  font.Charset = ui::TFontCharset::EASTEUROPE_CHARSET;
+  font.Charset = ui::TFontCharset::EastEurope;
   return font;
 }
 
@@ -92,7 +92,8 @@ bool Floating(const TForm1& strip) { return strip.CheckBox1->Checked(); }
 // The pointer touches the left edge while both windows are hidden, or a floating strip's turn
 // to refill has come.
 bool RevealWanted(TForm1& strip, TPoint pointer, Host& host) {
-  const bool touchesLeftEdge = pointer.X == 0 && pointer.Y > 0 && pointer.Y < host.GetSystemMetrics(SM_CYFULLSCREEN) &&
+  const bool touchesLeftEdge = pointer.X == 0 && pointer.Y > 0 &&
+                               pointer.Y < host.GetSystemMetrics(SystemMetric::FullScreenClientHeight) &&
                                !strip.Visible() && !Form2->Visible();
   return touchesLeftEdge || (Floating(strip) && PhaseCounter == 0);
 }

@@ -37,8 +37,14 @@ void TApplication::Terminate() {
   widgets_.Quit();
 }
 
-void TApplication::HandleException(const std::exception& error, const TObject* source, ErrorOrigin origin) {
-  errors_.Report(error.what(), title_, source, origin);
+bool TApplication::CloseEndsProgram(TForm& form) {
+  if (&form != mainForm_) return false;
+  Terminate();
+  return true;
+}
+
+void TApplication::HandleException(const std::string& message, const TObject* source, ErrorOrigin origin) {
+  errors_.Report(message, title_, source, origin);
 }
 
 }  // namespace ui

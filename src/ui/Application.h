@@ -6,7 +6,6 @@
 // returned. The forms are destroyed with the application, the last created first.
 #pragma once
 
-#include <exception>
 #include <memory>
 #include <string>
 
@@ -16,12 +15,10 @@
 
 namespace ui {
 
-class TApplication : public TComponent {
+class TApplication : public TComponent, public FormCloseRule {
  public:
   explicit TApplication(WidgetSet& widgets);
   ~TApplication() override;
-
-  void Initialize() {}
 
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title) { title_ = title; }
@@ -39,9 +36,12 @@ class TApplication : public TComponent {
   void Terminate();
   bool Terminated() const { return terminated_; }
 
-  // An error escaped a handler of `source`: the rest of that handler is skipped and the error
-  // goes to the report.
-  void HandleException(const std::exception& error, const TObject* source,
+  // A close request to the main form ends the program.
+  bool CloseEndsProgram(TForm& form) override;
+
+  // An error escaped a handler of `source`: the rest of that handler is skipped and the error's
+  // message goes to the report.
+  void HandleException(const std::string& message, const TObject* source,
                        ErrorOrigin origin = ErrorOrigin::UserAction);
   ErrorReport& Errors() { return errors_; }
   WidgetSet& Widgets() { return widgets_; }

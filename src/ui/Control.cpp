@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "Form.h"
-
 namespace ui {
 
 TControl::TControl(TComponent* owner) : TComponent(owner), parent_(dynamic_cast<TControl*>(owner)) {
@@ -18,12 +16,6 @@ TControl::~TControl() {
   DestroyOwnedComponents();
   peer_.reset();
   if (parent_ != nullptr) std::erase(parent_->controls_, this);
-}
-
-TForm* TControl::ParentForm() {
-  TControl* control = this;
-  while (control->parent_ != nullptr) control = control->parent_;
-  return dynamic_cast<TForm*>(control);
 }
 
 void TControl::SetBounds(const TRect& bounds) {

@@ -12,8 +12,6 @@
 
 namespace ui {
 
-class TForm;
-
 class TControl : public TComponent {
  public:
   // A control created on another control is placed on it; its font starts as its parent's.
@@ -23,8 +21,6 @@ class TControl : public TComponent {
   TControl* Parent() const { return parent_; }
   // Children in creation order: the order of painting and of stacking.
   const std::vector<TControl*>& Controls() const { return controls_; }
-  // The form this control lies on (itself for a form).
-  TForm* ParentForm();
 
   int Left() const { return bounds_.Left; }
   int Top() const { return bounds_.Top; }

@@ -17,7 +17,6 @@ void ErrorReport::Report(const std::string& message, const std::string& caption,
   lastSource_ = source;
   cleared_ = origin == ErrorOrigin::UserAction;
   onScreen_ = true;
-  ++shown_;
   widgets_.ShowErrorBox(BoxText(message), caption, [this] { onScreen_ = false; });
 }
 

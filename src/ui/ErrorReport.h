@@ -32,7 +32,6 @@ class ErrorReport {
   void ConditionChanged() { cleared_ = true; }
 
   bool OnScreen() const { return onScreen_; }
-  int ReportsShown() const { return shown_; }
 
  private:
   WidgetSet& widgets_;
@@ -40,7 +39,6 @@ class ErrorReport {
   const TObject* lastSource_ = nullptr;
   bool cleared_ = true;
   bool onScreen_ = false;
-  int shown_ = 0;
 };
 
 }  // namespace ui

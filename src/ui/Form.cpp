@@ -1,6 +1,5 @@
 #include "Form.h"
 
-#include "Application.h"
 
 namespace ui {
 
@@ -27,11 +26,9 @@ void TForm::SetVisible(bool visible) {
 }
 
 void TForm::Close() {
-  if (Application != nullptr && Application->MainForm() == this) {
-    Application->Terminate();
-  } else {
-    SetVisible(false);
-  }
+  auto* rule = dynamic_cast<FormCloseRule*>(Owner());
+  if (rule != nullptr && rule->CloseEndsProgram(*this)) return;
+  SetVisible(false);
 }
 
 bool TForm::Deliver(const UserEvent& event) {

@@ -9,6 +9,19 @@
 
 namespace ui {
 
+class TForm;
+
+// What owns forms decides what a close request to one of them means: the application ends the
+// program for its main form. A form with no such owner hides.
+class FormCloseRule {
+ public:
+  // True when the request ended the program, so the form stays as it is.
+  virtual bool CloseEndsProgram(TForm& form) = 0;
+
+ protected:
+  ~FormCloseRule() = default;
+};
+
 class TForm : public TControl {
  public:
   explicit TForm(TComponent* owner);
@@ -30,7 +43,7 @@ class TForm : public TControl {
   std::function<void(TObject*)> OnCreate;
   std::function<void(TObject*)> OnShow;
 
-  // A close request: the main form ends the program, any other form hides.
+  // A close request: the main form ends the program, any other form hides (FormCloseRule).
   void Close();
 
   bool Deliver(const UserEvent& event) override;

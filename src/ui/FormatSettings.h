@@ -1,4 +1,9 @@
-// The user's locale as the program uses it, filled once at start-up from the host.
+// The user's locale as the program uses it: the host reads it (Host::Locale) and start-up
+// copies it here once, before anything is created.
+//
+// The patterns are in the language of the program's time and date formatting: "h"/"hh",
+// "mm", "ss", "AMPM" for the designator; "d"/"dd", "m"/"mm", "yy"/"yyyy" and literal
+// separators for the date.
 #pragma once
 
 #include <string>

@@ -12,7 +12,8 @@ enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 enum class TFontPitch { fpDefault, fpVariable, fpFixed };
 
-enum class TFontCharset { DEFAULT_CHARSET, EASTEUROPE_CHARSET };
+// The character set a font is asked for with (the Win32 peers pass it to GDI).
+enum class TFontCharset { Default, EastEurope };
 
 enum class TBorderStyle { bsNone, bsSingle, bsToolWindow };
 
@@ -30,7 +31,7 @@ struct TFont {
   int Height = -11;
   bool Bold = false;
   TFontPitch Pitch = TFontPitch::fpDefault;
-  TFontCharset Charset = TFontCharset::DEFAULT_CHARSET;
+  TFontCharset Charset = TFontCharset::Default;
   TColor Color = TColor::clWindowText;
 
   bool operator==(const TFont&) const = default;

@@ -94,7 +94,7 @@ LocaleTexts GermanUtf8() {
 }
 
 TEST(Locales, AGermanLocaleHasATwentyFourHourClockDayMonthYearAndADecimalComma) {
-  const LocaleFormats formats = TranslateLocale(GermanUtf8());
+  const ui::TFormatSettings formats = TranslateLocale(GermanUtf8());
   EXPECT_EQ(formats.LongTimeFormat, "hh:mm:ss");
   EXPECT_EQ(formats.ShortDateFormat, "dd.mm.yyyy");
   EXPECT_EQ(formats.DecimalSeparator, ',');
@@ -103,7 +103,7 @@ TEST(Locales, AGermanLocaleHasATwentyFourHourClockDayMonthYearAndADecimalComma) 
 }
 
 TEST(Locales, AnAmericanLocaleHasATwelveHourClockWithItsDesignatorAfter) {
-  const LocaleFormats formats = TranslateLocale(
+  const ui::TFormatSettings formats = TranslateLocale(
       {"%r", "%I:%M:%S %p", "AM", "PM", "%m/%d/%Y", TextEncoding::Utf8, ".", TextEncoding::Utf8});
   EXPECT_EQ(formats.LongTimeFormat, "hh:mm:ss AMPM");
   EXPECT_EQ(formats.ShortDateFormat, "mm/dd/yyyy");
@@ -113,7 +113,7 @@ TEST(Locales, AnAmericanLocaleHasATwelveHourClockWithItsDesignatorAfter) {
 }
 
 TEST(Locales, TextsLatin1CannotHoldKeepTheDefaults) {
-  const LocaleFormats formats = TranslateLocale({"%p %I:%M:%S", "", "\xE5\x8D\x88\xE5\x89\x8D", "\xE5\x8D\x88\xE5\xBE\x8C",
+  const ui::TFormatSettings formats = TranslateLocale({"%p %I:%M:%S", "", "\xE5\x8D\x88\xE5\x89\x8D", "\xE5\x8D\x88\xE5\xBE\x8C",
                                                  "", TextEncoding::Utf8, "\xD9\xAB", TextEncoding::Utf8});
   EXPECT_EQ(formats.LongTimeFormat, "AMPM hh:mm:ss");
   EXPECT_EQ(formats.ShortDateFormat, "m/d/yy");
@@ -123,7 +123,7 @@ TEST(Locales, TextsLatin1CannotHoldKeepTheDefaults) {
 }
 
 TEST(Locales, ALatin1LocaleKeepsItsOwnBytes) {
-  const LocaleFormats formats =
+  const ui::TFormatSettings formats =
       TranslateLocale({"%H:%M:%S", "", "a.m.", "p.m.", "%d/%m/%Y", TextEncoding::Latin1, ",", TextEncoding::Latin1});
   EXPECT_EQ(formats.TimeAMString, "a.m.");
   EXPECT_EQ(formats.DecimalSeparator, ',');
@@ -131,8 +131,8 @@ TEST(Locales, ALatin1LocaleKeepsItsOwnBytes) {
 }
 
 TEST(Locales, AnEmptyLocaleGivesTheProgramsDefaults) {
-  const LocaleFormats formats = TranslateLocale({});
-  const LocaleFormats defaults;
+  const ui::TFormatSettings formats = TranslateLocale({});
+  const ui::TFormatSettings defaults;
   EXPECT_EQ(formats.LongTimeFormat, defaults.LongTimeFormat);
   EXPECT_EQ(formats.ShortDateFormat, defaults.ShortDateFormat);
   EXPECT_EQ(formats.DecimalSeparator, defaults.DecimalSeparator);

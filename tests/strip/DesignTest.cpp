@@ -50,7 +50,7 @@ TEST_F(DesignTest, TheColumnsAreReadOnlyFixedPitchSilverAndOutOfTheTabOrder) {
   for (ui::TMemo* column : {Form1->Memo1, Form1->Memo2}) {
     SCOPED_TRACE(column->Name());
     EXPECT_EQ(column->Font().Pitch, ui::TFontPitch::fpFixed);
-    EXPECT_EQ(column->Font().Charset, ui::TFontCharset::EASTEUROPE_CHARSET);
+    EXPECT_EQ(column->Font().Charset, ui::TFontCharset::EastEurope);
     EXPECT_EQ(column->Font().Height, -11);
     EXPECT_EQ(column->Color(), ui::TColor::clSilver);
     EXPECT_TRUE(column->ReadOnly());

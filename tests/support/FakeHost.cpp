@@ -55,12 +55,12 @@ bool FakeHost::SetCursorPos(TPoint point) {
   return true;
 }
 
-int FakeHost::GetSystemMetrics(int index) {
-  switch (index) {
-    case SM_CYFULLSCREEN: return fullScreenClientHeight;
-    case SM_CYSIZE: return captionButtonHeight;
-    default: return 0;
+int FakeHost::GetSystemMetrics(SystemMetric metric) {
+  switch (metric) {
+    case SystemMetric::FullScreenClientHeight: return fullScreenClientHeight;
+    case SystemMetric::CaptionButtonHeight: return captionButtonHeight;
   }
+  return 0;
 }
 
 }  // namespace marqel::test

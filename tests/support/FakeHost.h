@@ -32,7 +32,7 @@ class FakeHost : public Host {
   int fullScreenClientHeight = 570;
   int captionButtonHeight = 18;
   LocalDateTime now{};
-  LocaleFormats locale{};
+  ui::TFormatSettings locale{};
   bool cursorReadFails = false;
 
   std::vector<TPoint> moves;  // every SetCursorPos request, before clamping
@@ -48,9 +48,9 @@ class FakeHost : public Host {
   std::optional<MemoryStatus> GlobalMemoryStatus() override;
   std::optional<TPoint> GetCursorPos() override;
   bool SetCursorPos(TPoint point) override;
-  int GetSystemMetrics(int index) override;
+  int GetSystemMetrics(SystemMetric metric) override;
   LocalDateTime Now() override { return now; }
-  LocaleFormats Locale() override { return locale; }
+  ui::TFormatSettings Locale() override { return locale; }
 
  private:
   const FakeDrive* Find(std::string_view rootPath) const;

@@ -105,6 +105,25 @@ TEST_F(ApplicationTest, AnErrorEndsItsHandlerAndIsReportedUnderTheTitle) {
   EXPECT_EQ(widgets.boxes[0].caption, "Marqel");
 }
 
+// Whatever a handler throws stops in the funnel: unwinding through the toolkit's or the
+// system's code would be undefined.
+TEST_F(ApplicationTest, AFailureThatIsNoStandardExceptionIsReportedAsAnUnexpectedError) {
+  application.SetTitle("Marqel");
+  ui::TForm* form = NewForm();
+  auto* button = ui::Create<ui::TButton>(*form, "Button");
+  button->OnClick = [](ui::TObject*) { throw 42; };
+  EXPECT_FALSE(ui::Deliver(*button, ui::ClickEvent{}));
+  ASSERT_EQ(widgets.boxes.size(), 1u);
+  EXPECT_EQ(widgets.boxes[0].text, "An unexpected error occurred.");
+  EXPECT_EQ(widgets.boxes[0].caption, "Marqel");
+}
+
+TEST(FunnelWithoutApplication, AFailingHandlerDoesNotLeaveTheFunnel) {
+  ui::TButton button(nullptr);
+  button.OnClick = [](ui::TObject*) { throw std::runtime_error("no one to tell"); };
+  EXPECT_NO_THROW(EXPECT_FALSE(ui::Deliver(button, ui::ClickEvent{})));
+}
+
 TEST_F(ApplicationTest, AnErrorInACreationHandlerIsReportedAndTheFormIsCreatedAllTheSame) {
   struct FailingForm : ui::TForm {
     explicit FailingForm(ui::TComponent* owner) : ui::TForm(owner) {

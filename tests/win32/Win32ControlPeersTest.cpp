@@ -251,7 +251,7 @@ class ColumnRowTest : public ControlsTest, public ::testing::WithParamInterface<
 TEST_P(ColumnRowTest, FitsTheColumnsEstimatedWidthOnOneLine) {
   ui::TFont column;
   column.Pitch = ui::TFontPitch::fpFixed;
-  column.Charset = ui::win32::kEastEuropeCharset;
+  column.Charset = ui::TFontCharset::EastEurope;
   auto* memo = Place<ui::TMemo>({96, 64, EstimatedWidth(GetParam().row), 129});
   memo->SetFont(column);
   memo->SetReadOnly(true);
@@ -304,14 +304,14 @@ ui::TFont MakeFont(const char* name, bool bold, ui::TFontPitch pitch, ui::TFontC
 INSTANTIATE_TEST_SUITE_P(
     Fonts, FontTest,
     ::testing::Values(
-        FontCase{"Heading", MakeFont("MS Sans Serif", true, ui::TFontPitch::fpDefault, ui::win32::kDefaultCharset),
+        FontCase{"Heading", MakeFont("MS Sans Serif", true, ui::TFontPitch::fpDefault, ui::TFontCharset::Default),
                  "MS Sans Serif", FW_BOLD, DEFAULT_CHARSET, false},
-        FontCase{"StatusLine", MakeFont("Arial Narrow", false, ui::TFontPitch::fpDefault, ui::win32::kDefaultCharset),
+        FontCase{"StatusLine", MakeFont("Arial Narrow", false, ui::TFontPitch::fpDefault, ui::TFontCharset::Default),
                  "Arial Narrow", FW_NORMAL, DEFAULT_CHARSET, false},
         // The named face wins over the fixed pitch the columns ask for.
-        FontCase{"Column", MakeFont("MS Sans Serif", false, ui::TFontPitch::fpFixed, ui::win32::kEastEuropeCharset),
+        FontCase{"Column", MakeFont("MS Sans Serif", false, ui::TFontPitch::fpFixed, ui::TFontCharset::EastEurope),
                  "MS Sans Serif", FW_NORMAL, EASTEUROPE_CHARSET, false},
-        FontCase{"FixedWithoutAName", MakeFont("", false, ui::TFontPitch::fpFixed, ui::win32::kDefaultCharset), "",
+        FontCase{"FixedWithoutAName", MakeFont("", false, ui::TFontPitch::fpFixed, ui::TFontCharset::Default), "",
                  FW_NORMAL, DEFAULT_CHARSET, true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -77,12 +77,12 @@ std::optional<TPoint> LinuxHost::GetCursorPos() { return qtscreen::PointerPositi
 
 bool LinuxHost::SetCursorPos(TPoint point) { return qtscreen::MovePointer(point); }
 
-int LinuxHost::GetSystemMetrics(int index) {
-  switch (index) {
-    case SM_CYFULLSCREEN: return qtscreen::FullScreenClientHeight();
-    case SM_CYSIZE: return qtscreen::CaptionButtonHeight();
-    default: return 0;
+int LinuxHost::GetSystemMetrics(SystemMetric metric) {
+  switch (metric) {
+    case SystemMetric::FullScreenClientHeight: return qtscreen::FullScreenClientHeight();
+    case SystemMetric::CaptionButtonHeight: return qtscreen::CaptionButtonHeight();
   }
+  return 0;
 }
 
 LocalDateTime LinuxHost::Now() {
@@ -92,6 +92,6 @@ LocalDateTime LinuxHost::Now() {
   return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
 }
 
-LocaleFormats LinuxHost::Locale() { return linuxhost::TranslateLocale(linuxhost::ReadSystemLocale()); }
+ui::TFormatSettings LinuxHost::Locale() { return linuxhost::TranslateLocale(linuxhost::ReadSystemLocale()); }
 
 }  // namespace marqel

@@ -5,8 +5,8 @@
 
 namespace marqel::linuxhost {
 
-LocaleFormats TranslateLocale(const LocaleTexts& texts) {
-  LocaleFormats formats;
+ui::TFormatSettings TranslateLocale(const LocaleTexts& texts) {
+  ui::TFormatSettings formats;
   if (auto time = LongTimePattern(texts.TimeFormat, texts.TimeFormatAmPm)) formats.LongTimeFormat = *time;
   if (auto date = ShortDatePattern(texts.DateFormat, texts.TimeEncoding)) formats.ShortDateFormat = *date;
   if (auto am = ToLatin1Exactly(texts.AmText, texts.TimeEncoding)) formats.TimeAMString = *am;

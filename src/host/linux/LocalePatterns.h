@@ -1,6 +1,6 @@
 // The user's locale turned into the program's time and date patterns, designators and decimal
-// separator (LocaleFormats in host/Host.h). The locale's texts come in as the C library gives
-// them, so the translation can be fed any locale.
+// separator (ui::TFormatSettings, ui/FormatSettings.h). The locale's texts come in as the C
+// library gives them, so the translation can be fed any locale.
 #pragma once
 
 #include <string>
@@ -26,6 +26,6 @@ struct LocaleTexts {
 
 // The whole set, with the program's defaults where the locale gives nothing usable: a
 // designator or radix that Latin-1 cannot hold as it stands keeps its default.
-LocaleFormats TranslateLocale(const LocaleTexts& texts);
+ui::TFormatSettings TranslateLocale(const LocaleTexts& texts);
 
 }  // namespace marqel::linuxhost

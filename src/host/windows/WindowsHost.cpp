@@ -59,7 +59,7 @@ std::optional<TPoint> WindowsHost::GetCursorPos() {
 
 bool WindowsHost::SetCursorPos(TPoint point) { return ::SetCursorPos(point.X, point.Y) != FALSE; }
 
-int WindowsHost::GetSystemMetrics(int index) { return ::GetSystemMetrics(index); }
+int WindowsHost::GetSystemMetrics(SystemMetric metric) { return ::GetSystemMetrics(static_cast<int>(metric)); }
 
 LocalDateTime WindowsHost::Now() {
   SYSTEMTIME now{};
@@ -67,6 +67,6 @@ LocalDateTime WindowsHost::Now() {
   return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
 }
 
-LocaleFormats WindowsHost::Locale() { return ReadUserLocale(); }
+ui::TFormatSettings WindowsHost::Locale() { return ReadUserLocale(); }
 
 }  // namespace marqel

@@ -15,9 +15,9 @@ class WindowsHost : public Host {
   std::optional<MemoryStatus> GlobalMemoryStatus() override;
   std::optional<TPoint> GetCursorPos() override;
   bool SetCursorPos(TPoint point) override;
-  int GetSystemMetrics(int index) override;
+  int GetSystemMetrics(SystemMetric metric) override;
   LocalDateTime Now() override;
-  LocaleFormats Locale() override;
+  ui::TFormatSettings Locale() override;
 };
 
 }  // namespace marqel

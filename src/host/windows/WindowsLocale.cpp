@@ -75,8 +75,8 @@ char DecimalSeparatorFrom(std::string_view windowsDecimal) {
   return windowsDecimal.empty() ? '.' : windowsDecimal.front();
 }
 
-LocaleFormats ReadUserLocale() {
-  LocaleFormats formats;
+ui::TFormatSettings ReadUserLocale() {
+  ui::TFormatSettings formats;
   formats.LongTimeFormat = LongTimeFormatFrom(LocaleText(LOCALE_STIMEFORMAT));
   formats.ShortDateFormat = ShortDateFormatFrom(LocaleText(LOCALE_SSHORTDATE));
   formats.TimeAMString = LocaleText(LOCALE_S1159);

@@ -1,5 +1,5 @@
 // The user's locale as Windows describes it (GetLocaleInfoA), turned into the pattern language
-// of LocaleFormats (host/Host.h).
+// of ui::TFormatSettings (ui/FormatSettings.h).
 //
 // The long time format keeps what the program shows of the locale's time format: the hour as
 // "h", or "hh" when the locale writes a leading zero, then ":mm:ss", and on a 12-hour clock the
@@ -20,6 +20,6 @@ std::string ShortDateFormatFrom(std::string_view windowsShortDate);
 char DecimalSeparatorFrom(std::string_view windowsDecimal);
 
 // Reads the current user's locale.
-LocaleFormats ReadUserLocale();
+ui::TFormatSettings ReadUserLocale();
 
 }  // namespace marqel

@@ -1,16 +1,6 @@
-// The Win32 headers, included one way everywhere.
-//
-// <windows.h> defines macros for names the portable layer uses as enumerators
-// (DEFAULT_CHARSET, EASTEUROPE_CHARSET), so the layer's types are read first and the two
-// character sets are given names here that survive the macros.
+// The Win32 headers, included one way everywhere. No portable name is one of their macros, so
+// they may come before or after any of the program's own headers.
 #pragma once
-
-#include "ui/Types.h"
-
-namespace ui::win32 {
-inline constexpr TFontCharset kDefaultCharset = TFontCharset::DEFAULT_CHARSET;
-inline constexpr TFontCharset kEastEuropeCharset = TFontCharset::EASTEUROPE_CHARSET;
-}  // namespace ui::win32
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN

@@ -4,7 +4,7 @@ namespace ui::win32 {
 namespace {
 
 BYTE CharsetCode(TFontCharset charset) {
-  return charset == kEastEuropeCharset ? EASTEUROPE_CHARSET : DEFAULT_CHARSET;
+  return charset == TFontCharset::EastEurope ? EASTEUROPE_CHARSET : DEFAULT_CHARSET;
 }
 
 // A named face wins over a pitch request, as it did on the system the windows were drawn for:

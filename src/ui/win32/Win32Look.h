@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "Win32Api.h"
+#include "ui/Types.h"
 
 namespace ui::win32 {
 
