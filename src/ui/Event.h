@@ -8,7 +8,8 @@
 namespace ui {
 
 struct ClickEvent {};                 // a button pressed, a check box or radio button clicked
-struct KeyCharEvent { char Key; };    // a printable character about to be typed; the model may refuse it
+// A character about to be typed, as its Unicode code point; the model may refuse it.
+struct KeyCharEvent { char32_t Key; };
 struct TextEditedEvent { std::string Text; };  // the field's text after a keystroke or a paste
 struct FocusLostEvent {};
 struct StepEvent { int Delta; };      // a spin edit's up or down button, or the Up and Down keys

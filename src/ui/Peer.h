@@ -52,8 +52,9 @@ class WidgetSet {
   virtual void RunLoop() = 0;
   virtual void Quit() = 0;
 
-  // Shows the error box without blocking: one OK button, an error icon. onClosed runs once the
-  // user dismissed it.
+  // Shows the error box: one OK button, an error icon. It is modal to the program's windows,
+  // which take no input from the user until it is dismissed, while the timers tick on; onClosed
+  // runs once the user dismissed it. It need not block the caller.
   virtual void ShowErrorBox(const std::string& text, const std::string& caption,
                             std::function<void()> onClosed) = 0;
 

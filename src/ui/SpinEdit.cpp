@@ -30,11 +30,13 @@ void TSpinEdit::SetValue(std::int32_t value) {
   SetText(std::to_string(Clamp(value)));
 }
 
-bool TSpinEdit::AcceptsKey(char key) {
-  const auto code = static_cast<unsigned char>(key);
-  if (code < 0x20) return true;  // editing keys: backspace and the like
-  if (key >= '0' && key <= '9') return true;
-  return key == '+' || key == '-' || key == FormatSettings.DecimalSeparator;
+// The texts are Latin-1, whose codes are the first 256 code points, so the separator's byte is
+// its code point.
+bool TSpinEdit::AcceptsKey(char32_t key) {
+  if (key < 0x20 || key == 0x7F) return true;  // editing keys: backspace, delete and the like
+  if (key >= U'0' && key <= U'9') return true;
+  const auto separator = static_cast<char32_t>(static_cast<unsigned char>(FormatSettings.DecimalSeparator));
+  return key == U'+' || key == U'-' || key == separator;
 }
 
 bool TSpinEdit::Deliver(const UserEvent& event) {

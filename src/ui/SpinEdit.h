@@ -23,8 +23,10 @@ class TSpinEdit : public TControl {
   void SetMinValue(std::int32_t value) { minValue_ = value; }
   void SetMaxValue(std::int32_t value) { maxValue_ = value; }
 
-  // Whether a typed character is let through.
-  static bool AcceptsKey(char key);
+  // Whether a typed character (a Unicode code point) is let through: the editing keys, which
+  // are control characters, and the digits "0" to "9", "+", "-" and the locale's decimal
+  // separator. Any other character, whatever its code, is refused.
+  static bool AcceptsKey(char32_t key);
 
   bool Deliver(const UserEvent& event) override;
 

@@ -127,14 +127,18 @@ TEST_F(EmptyShiftTest, AChangedShiftTextIsReportedAgain) {
   EXPECT_EQ(widgets.boxes.size(), 2u) << "a lone sign is a new failure";
 }
 
-TEST_F(EmptyShiftTest, AChangeWhileTheBoxIsOpenIsReportedOnceItCloses) {
+// The box is modal: the field cannot be edited under it, so no good tick can clear the failure
+// while the box is up, and the same failure stays held back once it is closed.
+TEST_F(EmptyShiftTest, TheFieldTakesNoTypingWhileTheBoxIsOpen) {
   TickAt({540, 300});
-  Type(*Form2->SpinEdit2, "-");
+  Type(*Form2->SpinEdit2, "2");
+  EXPECT_EQ(Form2->SpinEdit2->Text(), "");
   TickAt({540, 300});
   EXPECT_EQ(widgets.boxes.size(), 1u) << "one box at a time";
   widgets.DismissBox();
   TickAt({540, 300});
-  EXPECT_EQ(widgets.boxes.size(), 2u);
+  EXPECT_EQ(widgets.boxes.size(), 1u) << "the failure never cleared";
+  EXPECT_TRUE(host.moves.empty());
 }
 
 TEST_F(EmptyShiftTest, ANumberAgainPushesAndTheNextFailureIsReported) {

@@ -58,6 +58,9 @@ class NullWidgetSet : public ui::WidgetSet {
   void Post(std::function<void()> event) { queue.push_back(std::move(event)); }
   // The user presses OK on the box on screen.
   void DismissBox();
+  // Whether a box is on screen. It is modal to the program's windows: the user's input to them
+  // is held back until it is dismissed (UserActions.h), while the timers tick on.
+  bool ModalBoxShown() const { return static_cast<bool>(boxClosed_); }
 
   NullPeer* PeerOf(const ui::TControl& control) const;
 

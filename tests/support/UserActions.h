@@ -1,40 +1,59 @@
-// What a user does, delivered through the same funnel that the real peers use.
+// What a user does, delivered through the same funnel that the real peers use. While the error
+// box is on screen it is modal to the program's windows: what the user does to them goes
+// nowhere, as on the platforms, while the timers tick on.
 #pragma once
 
 #include <string>
 
+#include "support/NullWidgetSet.h"
 #include "ui/Dispatch.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
 
 namespace marqel::test {
 
-inline void Click(ui::TComponent& control) { ui::Deliver(control, ui::ClickEvent{}); }
+// Whether the null peers' error box is up and holds back the user's input.
+inline bool InputBlocked() {
+  if (ui::Application == nullptr) return false;
+  const auto* widgets = dynamic_cast<const NullWidgetSet*>(&ui::Application->Widgets());
+  return widgets != nullptr && widgets->ModalBoxShown();
+}
+
+// The user's input; false when it was refused, by the control or by the modal box.
+inline bool UserDeliver(ui::TComponent& target, const ui::UserEvent& event) {
+  if (InputBlocked()) return false;
+  return ui::Deliver(target, event);
+}
+
+inline void Click(ui::TComponent& control) { UserDeliver(control, ui::ClickEvent{}); }
 
 inline void FireTimer(ui::TTimer& timer) { ui::Deliver(timer, ui::TimerEvent{}); }
 
-inline void RequestClose(ui::TForm& form) { ui::Deliver(form, ui::CloseRequestEvent{}); }
+inline void RequestClose(ui::TForm& form) { UserDeliver(form, ui::CloseRequestEvent{}); }
 
-inline void Drag(ui::TForm& form, int left, int top) { ui::Deliver(form, ui::MovedEvent{left, top}); }
+inline void Drag(ui::TForm& form, int left, int top) { UserDeliver(form, ui::MovedEvent{left, top}); }
 
-inline void LoseFocus(ui::TControl& control) { ui::Deliver(control, ui::FocusLostEvent{}); }
+inline void LoseFocus(ui::TControl& control) { UserDeliver(control, ui::FocusLostEvent{}); }
 
-inline void Step(ui::TControl& control, int delta) { ui::Deliver(control, ui::StepEvent{delta}); }
+inline void Step(ui::TControl& control, int delta) { UserDeliver(control, ui::StepEvent{delta}); }
 
 // Pasted text is not filtered: it replaces the field's text as it is.
 inline void Paste(ui::TControl& control, const std::string& text) {
-  ui::Deliver(control, ui::TextEditedEvent{text});
+  UserDeliver(control, ui::TextEditedEvent{text});
 }
+
+// Offers one typed character, as its Unicode code point, to the field; false when refused.
+inline bool PressKey(ui::TControl& control, char32_t key) { return UserDeliver(control, ui::KeyCharEvent{key}); }
 
 // Types each character at the end of the field's text; a refused character is left out.
 // `replace` selects the whole text first, as a user overtyping it does.
 inline void Type(ui::TControl& control, const std::string& keys, bool replace = true) {
   std::string text = replace ? std::string() : control.Text();
-  if (replace) ui::Deliver(control, ui::TextEditedEvent{text});
+  if (replace) UserDeliver(control, ui::TextEditedEvent{text});
   for (char key : keys) {
-    if (!ui::Deliver(control, ui::KeyCharEvent{key})) continue;
+    if (!PressKey(control, static_cast<unsigned char>(key))) continue;
     text += key;
-    ui::Deliver(control, ui::TextEditedEvent{text});
+    UserDeliver(control, ui::TextEditedEvent{text});
   }
 }
 

@@ -69,6 +69,38 @@ TEST_F(SpinEditTest, TypingRefusesAllButDigitsSignsAndTheDecimalSeparatorWithABe
   EXPECT_EQ(widgets.beeps, 3);
 }
 
+// Characters outside Latin-1, some whose low byte is a digit or an editing key, so that a filter
+// that looks at one byte of the code lets them through.
+class SpinEditForeignKey : public SpinEditTest, public ::testing::WithParamInterface<char32_t> {};
+
+TEST_P(SpinEditForeignKey, IsRefusedWithABeep) {
+  spin->SetText("5");
+  EXPECT_FALSE(PressKey(*spin, GetParam()));
+  EXPECT_EQ(widgets.beeps, 1);
+  EXPECT_EQ(spin->Text(), "5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, SpinEditForeignKey,
+                         ::testing::Values(U'\u20AC',   // euro sign
+                                           U'\u0663',   // Arabic-Indic digit three
+                                           U'\u066B',   // Arabic decimal separator
+                                           U'\uFF11',   // fullwidth digit one
+                                           U'\u0131',   // dotless i: its low byte is "1"
+                                           U'\u0108',   // its low byte is backspace
+                                           U'\u012C',   // its low byte is ","
+                                           U'\U0001D7D9',  // mathematical digit one, beyond 16 bits
+                                           U'\u00B2',   // superscript two, inside Latin-1
+                                           U'\u00BD')); // one half
+
+TEST_F(SpinEditTest, EditingKeysAndTheLocalesSeparatorAreLetThrough) {
+  ui::FormatSettings.DecimalSeparator = ',';
+  for (char32_t key : {U'\b', U'\x7F', U'\r', U'0', U'9', U'+', U'-', U','}) {
+    EXPECT_TRUE(PressKey(*spin, key)) << static_cast<unsigned>(key);
+  }
+  EXPECT_FALSE(PressKey(*spin, U'.'));
+  EXPECT_EQ(widgets.beeps, 1);
+}
+
 TEST_F(SpinEditTest, StepsAreClampedToTheRange) {
   spin->SetValue(98);
   Step(*spin, 1);

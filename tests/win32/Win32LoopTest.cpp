@@ -70,10 +70,11 @@ TEST_F(Win32Fixture, AnEndAskedForBeforeTheLoopRunsDoesNotEndALaterLoop) {
 
 // Finds the message box on screen from another thread, as a user would, reads it once it is
 // filled in, and presses OK.
+// While the box is up it notes whether `window` takes input, and leaves the box up for `linger`.
 class BoxWatcher {
  public:
-  BoxWatcher()
-      : thread_([this] {
+  explicit BoxWatcher(HWND window = nullptr, std::chrono::milliseconds linger = std::chrono::milliseconds(0))
+      : thread_([this, window, linger] {
           for (int i = 0; i < 500 && text_.empty(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             box_ = FindWindowA("#32770", "Marqel");
@@ -84,8 +85,14 @@ class BoxWatcher {
           }
           if (box_ == nullptr) return;
           EnumChildWindows(box_, &FindIcon, reinterpret_cast<LPARAM>(&hasIcon_));
+          std::this_thread::sleep_for(linger);
+          if (window != nullptr) windowEnabled_ = IsWindowEnabled(window) != FALSE;
           PostMessageA(box_, WM_COMMAND, IDOK, 0);
         }) {}
+  bool WindowEnabledUnderTheBox() {
+    if (thread_.joinable()) thread_.join();
+    return windowEnabled_;
+  }
   ~BoxWatcher() {
     if (thread_.joinable()) thread_.join();
   }
@@ -110,6 +117,7 @@ class BoxWatcher {
   HWND box_ = nullptr;
   std::string text_;
   bool hasIcon_ = false;
+  bool windowEnabled_ = true;
   std::thread thread_;
 };
 
@@ -128,6 +136,23 @@ TEST_F(Win32Fixture, AnErrorInAHandlerIsShownInTheSystemsMessageBox) {
   EXPECT_TRUE(watcher.HasIcon());
   EXPECT_FALSE(application.Errors().OnScreen());
   EXPECT_GE(ticks, 2) << "the program goes on after the box";
+}
+
+TEST_F(Win32Fixture, TheErrorBoxIsModalToTheProgramsWindowsWhileTheTimersTickOn) {
+  ui::TForm* form = NewForm();
+  form->SetVisible(true);
+  auto* timer = ui::Create<ui::TTimer>(*form, "Timer1");
+  timer->SetInterval(10);
+  int ticks = 0;
+  timer->OnTimer = [&](ui::TObject*) {
+    if (++ticks == 1) throw std::runtime_error("Failed to set data for 'shift'");
+    if (!application.Errors().OnScreen()) application.Terminate();
+  };
+  BoxWatcher watcher(HandleOf(*form), std::chrono::milliseconds(300));
+  widgets.RunLoop();
+  EXPECT_FALSE(watcher.WindowEnabledUnderTheBox()) << "the form takes no input while the box is up";
+  EXPECT_GE(ticks, 5) << "the timer ticks on under the box";
+  EXPECT_TRUE(IsWindowEnabled(HandleOf(*form))) << "and takes input again once it is closed";
 }
 
 // Tab orders reversed against creation order, and a group whose children come in its place.

@@ -38,10 +38,14 @@ class SpinWidget : public QAbstractSpinBox {
  protected:
   StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
 
+  // The character goes to the model as its full code point (one outside the Basic Multilingual
+  // Plane is two UTF-16 units), never narrowed to Latin-1, which would turn it into a control
+  // character or a "?" that the filter cannot tell from the real one.
   void keyPressEvent(QKeyEvent* event) override {
-    const QString text = event->text();
-    if (text.size() == 1 && text[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      if (!Deliver(spin_, KeyCharEvent{text[0].toLatin1()})) return;
+    const QList<uint> typed = event->text().toUcs4();
+    if (typed.size() == 1 && QChar::isPrint(typed[0]) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      if (!Deliver(spin_, KeyCharEvent{static_cast<char32_t>(typed[0])})) return;
     }
     QAbstractSpinBox::keyPressEvent(event);
   }

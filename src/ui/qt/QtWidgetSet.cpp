@@ -83,8 +83,11 @@ void QtWidgetSet::ShowErrorBox(const std::string& text, const std::string& capti
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowFlag(Qt::WindowStaysOnTopHint);
   QObject::connect(box, &QMessageBox::finished, [onClosed = std::move(onClosed)](int) { onClosed(); });
+  // Modal to every window of the program, as the platform's error box is; it does not block, so
+  // the event loop, and with it the timers, go on underneath.
+  box->setWindowModality(Qt::ApplicationModal);
   errorBox_ = box;
-  box->open();
+  box->show();
 }
 
 void QtWidgetSet::Beep() { QApplication::beep(); }

@@ -34,6 +34,15 @@ void SetStyleBits(HWND hwnd, DWORD mask, DWORD bits) {
   InvalidateRect(hwnd, nullptr, TRUE);
 }
 
+// The field is an ANSI window: WM_CHAR carries a byte of the system's code page ("€" is 0x80 in
+// Western code pages), which the model is given as the Unicode character it stands for.
+char32_t CodePointOf(WPARAM ansiChar) {
+  const char byte = static_cast<char>(ansiChar);
+  wchar_t wide = 0;
+  if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, &byte, 1, &wide, 1) != 1) return U'\uFFFD';
+  return static_cast<char32_t>(wide);
+}
+
 std::string JoinLines(const TStrings& lines) {
   std::string text;
   for (int i = 0; i < lines.Count(); ++i) {
@@ -132,9 +141,8 @@ bool Win32SpinEditPeer::Notify(const NMHDR& header, LRESULT& result) {
 bool Win32SpinEditPeer::Filter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {
     case WM_CHAR: {
-      const char key = static_cast<char>(wParam);
-      if (static_cast<unsigned char>(key) < 0x20) return false;  // editing keys and pastes pass
-      if (Deliver(spin_, KeyCharEvent{key})) return false;
+      if (wParam < 0x20) return false;  // editing keys and pastes pass
+      if (Deliver(spin_, KeyCharEvent{CodePointOf(wParam)})) return false;
       result = 0;
       return true;
     }

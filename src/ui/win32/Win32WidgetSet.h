@@ -22,7 +22,8 @@ class Win32WidgetSet : public WidgetSet {
   std::unique_ptr<TimerPeer> CreateTimerPeer(TTimer& timer) override;
   void RunLoop() override;
   void Quit() override;
-  // The system's message box, modal: the error report holds back other reports meanwhile.
+  // The system's message box, modal to every window of the thread (MB_TASKMODAL with no owner);
+  // its own loop goes on delivering the timers' ticks, and the report holds back other boxes.
   void ShowErrorBox(const std::string& text, const std::string& caption, std::function<void()> onClosed) override;
   void Beep() override;
 

@@ -4,13 +4,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include "support/UserActions.h"
 #include "ui/Application.h"
+#include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/Label.h"
 #include "ui/SpinEdit.h"
+#include "ui/Timer.h"
 #include "ui/qt/QtControlPeer.h"
 #include "ui/qt/QtWidgetSet.h"
 
@@ -117,6 +121,60 @@ TEST_F(QtPeersTest, TypingIntoASpinEditGoesThroughTheModelsFilter) {
 
   EXPECT_EQ(spin->Text(), "15");
   EXPECT_EQ(line->text(), "15");
+}
+
+TEST_F(QtPeersTest, ASpinEditRefusesCharactersOutsideLatin1AndKeepsItsEditingKeys) {
+  ui::TForm* form = NewForm({0, 0, 100, 100});
+  auto* spin = ui::Create<ui::TSpinEdit>(*form, "Spin");
+  spin->SetBounds({0, 0, 49, 22});
+  spin->SetText("");
+  form->SetVisible(true);
+  QLineEdit* line = Native(*spin)->findChild<QLineEdit*>();
+  ASSERT_NE(line, nullptr);
+
+  QTest::keyClicks(Native(*spin), "2");
+  for (const QString& typed : {QString::fromUtf8("\u20AC"), QString::fromUtf8("\u0663"), QString::fromUtf8("\u0131"),
+                               QString::fromUcs4(U"\U0001D7D9")}) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+    QApplication::sendEvent(Native(*spin), &press);
+  }
+  EXPECT_EQ(spin->Text(), "2");
+  EXPECT_EQ(line->text(), "2");
+  QTest::keyClicks(Native(*spin), "7");
+  QTest::keyClick(Native(*spin), Qt::Key_Left);
+  QTest::keyClick(Native(*spin), Qt::Key_Backspace);
+  EXPECT_EQ(spin->Text(), "7") << "the arrow and Backspace edit the text";
+}
+
+// The click is sent as the window system would send it, so Qt's modality applies to it.
+TEST_F(QtPeersTest, TheErrorBoxIsModalToTheProgramsWindowsWhileTheTimersTickOn) {
+  ui::TForm* form = NewForm({0, 0, 200, 100});
+  auto* button = ui::Create<ui::TButton>(*form, "Button");
+  button->SetBounds({10, 10, 60, 30});
+  int clicks = 0;
+  button->OnClick = [&](ui::TObject*) { ++clicks; };
+  auto* timer = ui::Create<ui::TTimer>(*form, "Timer");
+  timer->SetInterval(10);
+  int ticks = 0;
+  timer->OnTimer = [&](ui::TObject*) { ++ticks; };
+  form->SetVisible(true);
+  QWindow* window = Native(*form)->windowHandle();
+  ASSERT_NE(window, nullptr);
+  const QPoint onButton = Native(*button)->geometry().center();
+
+  widgets.ShowErrorBox("Failed to set data for 'shift'.", "Marqel", [] {});
+  QMessageBox* box = widgets.ErrorBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+  EXPECT_EQ(QApplication::activeModalWidget(), box);
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onButton);
+  EXPECT_EQ(clicks, 0) << "the window under the box takes no click";
+  QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 2000);
+
+  box->button(QMessageBox::Ok)->click();
+  QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 2000);
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onButton);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(QtPeersTest, ACloseRequestToTheMainFormTerminates) {
