@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/NullWidgetSet.h"
+#include "ui/Application.h"
 #include "ui/Dispatch.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
