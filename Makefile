@@ -6,7 +6,7 @@ DEPS := scripts/ensure-deps.sh
 FUZZ_SECONDS ?= 30
 SOAK_MINUTES ?= 60
 
-.PHONY: all deps build run test-deps test check fuzz soak soak-real bench install package autostart screenshots windows clean
+.PHONY: all deps build run test-deps test check fuzz soak soak-real bench install package autostart screenshots windows windows-installer clean
 
 all: build
 
@@ -80,6 +80,14 @@ windows:
 	@$(DEPS) windows
 	@cmake --preset win32 >/dev/null
 	@cmake --build --preset win32 -j $(JOBS) --target marqel
+
+# The Windows installer build-win32/marqel-setup.exe (NSIS) and the portable
+# build-win32/marqel-<version>-win32.zip.
+windows-installer:
+	@$(DEPS) windows
+	@cmake --preset win32 >/dev/null
+	@cmake --build --preset win32 -j $(JOBS) --target marqel_installer marqel_portable_zip
+	@ls build-win32/marqel-setup.exe build-win32/marqel-*-win32.zip
 
 clean:
 	rm -rf build build-release build-win32 build-sanitize build-fuzz

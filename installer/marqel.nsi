@@ -1,0 +1,127 @@
+; The Windows installer of Marqel, for one user and without administrator rights:
+;   makensis -DVERSION=1.0.0 -DVERSION_QUAD=1.0.0.0 -DEXE=marqel.exe -DLICENSE=LICENSE.txt
+;            -DICON=marqel.ico -DOUTFILE=marqel-setup.exe marqel.nsi
+; (installer/CMakeLists.txt passes these from the build). It installs marqel.exe under the
+; user's own programs folder (%LOCALAPPDATA%\Programs\Marqel), a Start-menu shortcut, an entry
+; in the list of installed programs and, when "Start Marqel when I log on" is ticked, a value in
+; the user's Run key. The uninstaller removes all of that and keeps the settings in
+; HKCU\Software\Marqel unless "Remove my Marqel settings" is ticked.
+;
+; Silent use: marqel-setup.exe /S [/NOAUTOSTART] [/D=folder]
+;             uninstall.exe /S [/REMOVESETTINGS]
+Unicode true
+ManifestDPIAware true
+RequestExecutionLevel user
+SetCompressor /SOLID lzma
+
+!include MUI2.nsh
+!include FileFunc.nsh
+
+!define PRODUCT "Marqel"
+!define PUBLISHER "the Marqel developers"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Marqel"
+!define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
+!define SETTINGS_KEY "Software\Marqel"
+
+Name "${PRODUCT} ${VERSION}"
+OutFile "${OUTFILE}"
+InstallDir "$LOCALAPPDATA\Programs\Marqel"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "${PRODUCT} ${VERSION}"
+
+VIProductVersion "${VERSION_QUAD}"
+VIFileVersion "${VERSION_QUAD}"
+VIAddVersionKey "ProductName" "${PRODUCT}"
+VIAddVersionKey "ProductVersion" "${VERSION}"
+VIAddVersionKey "FileVersion" "${VERSION}"
+VIAddVersionKey "CompanyName" "${PUBLISHER}"
+VIAddVersionKey "LegalCopyright" "Copyright (c) the Marqel developers. MIT licence."
+VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} setup"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+!define MUI_COMPONENTSPAGE_NODESC
+!define MUI_FINISHPAGE_RUN "$INSTDIR\marqel.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Start Marqel now"
+
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_COMPONENTS
+!insertmacro MUI_UNPAGE_INSTFILES
+
+!insertmacro MUI_LANGUAGE "English"
+
+Section "Marqel" SecProgram
+  SectionIn RO
+  SetOutPath "$INSTDIR"
+  File "/oname=marqel.exe" "${EXE}"
+  File "/oname=LICENSE.txt" "${LICENSE}"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+  CreateShortcut "$SMPROGRAMS\Marqel.lnk" "$INSTDIR\marqel.exe" "" "$INSTDIR\marqel.exe" 0 \
+    SW_SHOWNORMAL "" "Drives, free space, memory and the time at the left screen edge"
+SectionEnd
+
+Section "Start Marqel when I log on" SecAutostart
+  WriteRegStr HKCU "${RUN_KEY}" "Marqel" '"$INSTDIR\marqel.exe"'
+SectionEnd
+
+; After the chosen sections: a Run value left by an earlier install goes when the box is now
+; clear, and the entry in the list of installed programs is written with the installed size.
+Section "-Registration"
+  ${IfNot} ${SectionIsSelected} ${SecAutostart}
+    DeleteRegValue HKCU "${RUN_KEY}" "Marqel"
+  ${EndIf}
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\marqel.exe,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  IntFmt $0 "0x%08X" $0
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
+SectionEnd
+
+Function .onInit
+  SetShellVarContext current
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/NOAUTOSTART" $R1
+  ${IfNot} ${Errors}
+    !insertmacro UnselectSection ${SecAutostart}
+  ${EndIf}
+FunctionEnd
+
+Section "un.Marqel" SecUnProgram
+  SectionIn RO
+  Delete "$INSTDIR\marqel.exe"
+  Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
+  Delete "$SMPROGRAMS\Marqel.lnk"
+  DeleteRegValue HKCU "${RUN_KEY}" "Marqel"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+SectionEnd
+
+Section /o "un.Remove my Marqel settings" SecUnSettings
+  DeleteRegKey HKCU "${SETTINGS_KEY}"
+SectionEnd
+
+Function un.onInit
+  SetShellVarContext current
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/REMOVESETTINGS" $R1
+  ${IfNot} ${Errors}
+    !insertmacro SelectSection ${SecUnSettings}
+  ${EndIf}
+FunctionEnd

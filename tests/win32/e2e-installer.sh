@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, as a user meets it:
+#   e2e-installer.sh MARQEL_SETUP_EXE VERSION WINE_PREFIX
+# 1. The installer carries the version resource and the icon.
+# 2. A silent install (/S) puts marqel.exe, the licence and the uninstaller under the user's
+#    local programs folder, a Start-menu shortcut, the Run value and the entry in the list of
+#    installed programs (name, version, publisher, icon, size); the uninstaller carries the
+#    version resource and the icon too.
+# 3. The installed program, started from there, reveals its strip at the left screen edge.
+# 4. A silent uninstall leaves no file, shortcut or key, and keeps HKCU\Software\Marqel.
+# 5. Installing with /NOAUTOSTART writes no Run value; uninstalling with /REMOVESETTINGS takes
+#    the settings too.
+set -u
+here=$(dirname "$0")
+. "$here/wine-lib.sh"
+setup=$1 version=$2 prefix=$3
+exe=marqel.exe  # the name Wine gives the program's X windows
+. "$here/wine-e2e-lib.sh"
+
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Marqel'
+run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+settings_key='HKCU\Software\Marqel'
+
+# reg_value KEY NAME: the data of one value, or nothing (status 1) when it is missing.
+reg_value() {
+  wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
+    awk -v name="$2" '$1 == name { sub(/^ *[^ ]+ +REG_[A-Z_]+ +/, ""); print; found = 1 } END { exit !found }'
+}
+key_exists() { wine reg query "$1" >/dev/null 2>&1; }
+unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+
+# expect_resources FILE WHAT: the version resource names Marqel and its version; an icon is in.
+expect_resources() {
+  local resources
+  resources=$(i686-w64-mingw32-windres -i "$1" -O rc 2>/dev/null) || fail "the $2's resources cannot be read"
+  grep -q 'Type: version' <<<"$resources" || fail "the $2 has no version resource"
+  grep -qF "VALUE \"ProductName\", \"Marqel\"" <<<"$resources" || fail "the $2's version resource does not name Marqel"
+  grep -qF "VALUE \"ProductVersion\", \"$version\"" <<<"$resources" || fail "the $2's version is not $version"
+  grep -q 'Type: group icon' <<<"$resources" || fail "the $2 has no icon"
+}
+
+silently() {
+  wine "$@" >>"$E2E_DIR/marqel.log" 2>&1
+  local status=$?
+  wineserver -w  # the uninstaller goes on in a copy of itself after the first process ends
+  return $status
+}
+
+wine_environment "$prefix"
+wine_prefix_ready "$prefix" || fail "the Wine prefix could not be made"
+trap 'stop_program; wine_set_driver null; stop_display' EXIT
+
+local_appdata=$(unix_path "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')")
+appdata=$(unix_path "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")
+[ -d "$local_appdata" ] && [ -d "$appdata" ] || fail "the user's folders are unknown: '$local_appdata' '$appdata'"
+install_dir=$local_appdata/Programs/Marqel
+shortcut="$appdata/Microsoft/Windows/Start Menu/Programs/Marqel.lnk"
+
+# A run that failed half way is cleared away first.
+[ -f "$install_dir/uninstall.exe" ] && silently "$install_dir/uninstall.exe" /S
+rm -rf "$install_dir" "$shortcut"
+wine reg delete "$uninstall_key" /f >/dev/null 2>&1
+wine reg delete "$run_key" /v Marqel /f >/dev/null 2>&1
+wine reg delete "$settings_key" /f >/dev/null 2>&1
+wine reg add "$settings_key" /v shift /d 5 /f >/dev/null 2>&1 || fail "the settings could not be made"
+
+# 1, 2: the installer and what it leaves.
+expect_resources "$setup" installer
+silently "$setup" /S || fail "the silent install ended with status $?"
+for f in marqel.exe LICENSE.txt uninstall.exe; do
+  [ -f "$install_dir/$f" ] || fail "the install lacks $install_dir/$f: $(ls "$install_dir" 2>&1)"
+done
+[ -f "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
+expect_resources "$install_dir/uninstall.exe" uninstaller
+win_dir=$(reg_value "$uninstall_key" InstallLocation) || fail "no InstallLocation in $uninstall_key"
+expect_eq "$(unix_path "$win_dir")" "$install_dir" "the install location"
+expect_eq "$(reg_value "$run_key" Marqel)" "\"$win_dir\\marqel.exe\"" "the Run value"
+expect_eq "$(reg_value "$uninstall_key" DisplayName)" "Marqel" "DisplayName"
+expect_eq "$(reg_value "$uninstall_key" DisplayVersion)" "$version" "DisplayVersion"
+expect_eq "$(reg_value "$uninstall_key" Publisher)" "the Marqel developers" "Publisher"
+expect_eq "$(reg_value "$uninstall_key" DisplayIcon)" "$win_dir\\marqel.exe,0" "DisplayIcon"
+expect_eq "$(reg_value "$uninstall_key" UninstallString)" "\"$win_dir\\uninstall.exe\"" "UninstallString"
+size_kb=$(($(reg_value "$uninstall_key" EstimatedSize)))
+files_kb=$(($(du -skL "$install_dir" | cut -f1)))
+[ "$size_kb" -ge $((files_kb * 9 / 10)) ] && [ "$size_kb" -le $((files_kb * 11 / 10 + 8)) ] ||
+  fail "EstimatedSize is $size_kb KB, the files take $files_kb KB"
+
+# 3: the installed program on a private X server.
+start_display
+wine_set_driver x11 || fail "the X11 driver could not be chosen"
+xdotool mousemove 500 400
+wine "$install_dir/marqel.exe" >"$E2E_DIR/marqel.log" 2>&1 &
+MARQEL_PID=$!
+wait_for 30 "the installed program's strip shown at the left edge" strip_shown_after_touch 300
+read -r x _ _ _ < <(geometry_of "$(visible_strip)")
+expect_eq "$x" 0 "the strip's left"
+stop_program
+wineserver -w
+wine_set_driver null
+
+# 4: the silent uninstall.
+silently "$install_dir/uninstall.exe" /S || fail "the silent uninstall ended with status $?"
+[ -e "$install_dir" ] && fail "the uninstall left $install_dir: $(ls -A "$install_dir")"
+[ -e "$shortcut" ] && fail "the uninstall left the shortcut"
+reg_value "$run_key" Marqel >/dev/null && fail "the uninstall left the Run value"
+key_exists "$uninstall_key" && fail "the uninstall left $uninstall_key"
+expect_eq "$(reg_value "$settings_key" shift)" 5 "the settings kept by the uninstall"
+
+# 5: the choices of a silent install and uninstall.
+silently "$setup" /S /NOAUTOSTART || fail "the install with /NOAUTOSTART ended with status $?"
+[ -f "$install_dir/marqel.exe" ] || fail "the install with /NOAUTOSTART left no program"
+reg_value "$run_key" Marqel >/dev/null && fail "/NOAUTOSTART wrote the Run value"
+silently "$install_dir/uninstall.exe" /S /REMOVESETTINGS || fail "the uninstall with /REMOVESETTINGS ended with status $?"
+[ -e "$install_dir" ] && fail "the second uninstall left $install_dir"
+key_exists "$settings_key" && fail "/REMOVESETTINGS kept $settings_key"
+echo PASS
