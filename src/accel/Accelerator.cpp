@@ -5,6 +5,7 @@
 #include "NudgePointer.h"
 #include "VariantConversion.h"
 #include "ui/Application.h"
+#include "ui/Dispatch.h"
 
 namespace marqel {
 namespace {
@@ -33,6 +34,13 @@ void PushAxes(Host& host, const AcceleratorState& state, const TPoint& sample) {
   }
 }
 
+// What the error report knows the accelerator's failures by: apart from the tick's timer, so that
+// a tick that completes does not count as the failure cleared.
+const ui::TObject& ReportSource() {
+  static const ui::TObject source;
+  return source;
+}
+
 }  // namespace
 
 void AcceleratorStep(Host& host, AcceleratorState& state, ui::TComponent& strip, std::int32_t sensitivity,
@@ -53,6 +61,13 @@ void AcceleratorStep(Host& host, AcceleratorState& state, ui::TComponent& strip,
   // A failed read keeps the tick's own sample.
   if (const std::optional<TPoint> ended = host.GetCursorPos()) sample = *ended;
   state.LastPointerPos = sample;
+}
+
+void ReportingAcceleratorStep(Host& host, AcceleratorState& state, ui::TComponent& strip, std::int32_t sensitivity,
+                              const std::string& shiftText, TPoint& sample) {
+  ui::Guarded(
+      &ReportSource(), [&] { AcceleratorStep(host, state, strip, sensitivity, shiftText, sample); },
+      ui::ErrorOrigin::Timer);
 }
 
 void AcceleratorOff(AcceleratorState&, ui::TComponent& strip) { strip.SetTag(0); }

@@ -32,6 +32,13 @@ struct AcceleratorState {
 void AcceleratorStep(Host& host, AcceleratorState& state, ui::TComponent& strip, std::int32_t sensitivity,
                      const std::string& shiftText, TPoint& sample);
 
+// The step as the tick runs it: an error from it goes to the application's error report and
+// goes no further, so the rest of the tick still runs with its own sample. The report holds a
+// repeat back until a step completes without an error or the Shift text changes, so a failure
+// that comes back tick after tick is shown once.
+void ReportingAcceleratorStep(Host& host, AcceleratorState& state, ui::TComponent& strip, std::int32_t sensitivity,
+                              const std::string& shiftText, TPoint& sample);
+
 // The tick's call on every tick on which the accelerator is switched off. It clears the
 // position-saved flag, so that the pointer's travel while the accelerator was off is never
 // taken for a motion when it is switched on again.

@@ -191,12 +191,13 @@ void TForm1::Button2Click(ui::TObject*) {
   CheckBox1->SetChecked(false);
 }
 
-// An error from Tivrel ends the tick here, before the counter moves.
+// A failing Tivrel push is reported and pushes nothing; the tick goes on with the pointer as it
+// read it, so the strip can still be revealed, hidden and ended whatever the Shift field holds.
 void TForm1::Timer1Timer(ui::TObject*) {
   Host& host = CurrentHost();
   TPoint sample = host.GetCursorPos().value_or(TPoint{0, 0});
   if (Form2->CheckBox4->Checked()) {
-    AcceleratorStep(host, TivrelState, *this, Form2->SpinEdit1->Value(), Form2->SpinEdit2->Text(), sample);
+    ReportingAcceleratorStep(host, TivrelState, *this, Form2->SpinEdit1->Value(), Form2->SpinEdit2->Text(), sample);
   } else {
     AcceleratorOff(TivrelState, *this);
   }

@@ -98,14 +98,14 @@ TEST_F(EmptyShiftTest, AtRestNothingIsReported) {
   EXPECT_TRUE(host.moves.empty());
 }
 
-TEST_F(EmptyShiftTest, InMotionTheTickFailsBeforeItsCounterWithOneReport) {
+TEST_F(EmptyShiftTest, InMotionThePushFailsWithOneReportAndTheTickGoesOn) {
   const std::int32_t phaseBefore = PhaseCounter;
   TickAt({540, 260});
   ASSERT_EQ(widgets.boxes.size(), 1u);
   EXPECT_EQ(widgets.boxes[0].text, "Invalid variant type conversion.");
   EXPECT_EQ(widgets.boxes[0].caption, "Marqel");
   EXPECT_TRUE(host.moves.empty());
-  EXPECT_EQ(PhaseCounter, phaseBefore) << "the failing tick does not advance the counter";
+  EXPECT_EQ(PhaseCounter, phaseBefore + 1) << "the rest of the tick still runs";
   EXPECT_EQ(TivrelState.LastPointerPos, (TPoint{500, 300}));
 }
 

@@ -190,16 +190,48 @@ TEST_F(TivrelInTheTick, TheRestOfTheTickUsesThePositionAfterThePush) {
   EXPECT_TRUE(Form1->Visible()) << "the pushed pointer touches the left edge";
 }
 
-TEST_F(TivrelInTheTick, ABadShiftTextEndsTheTickBeforeTheCounterMoves) {
+// A Shift text that holds no number fails every push while the pointer stays far from the saved
+// reference. The failure is reported once and the strip keeps working around it: it is revealed,
+// fills its status lines, hides, and "X" still ends the program.
+TEST_F(TivrelInTheTick, ABadShiftTextIsReportedOnceAndTheStripKeepsWorking) {
   AddExampleDrives();
+  SetStatusLines(true, false, false);
   SwitchOn("abc");
   TickAt(500, 300);  // the first run only takes its reference
   ASSERT_EQ(PhaseCounter, 1);
   TickAt(0, 300);  // a push is due and its Shift text holds no number
-  EXPECT_EQ(PhaseCounter, 1);
-  EXPECT_FALSE(Form1->Visible()) << "the reveal was never tested";
+  EXPECT_EQ(PhaseCounter, 2) << "the failing tick still advances the counter";
+  EXPECT_TRUE(Form1->Visible()) << "the failing tick still tests the reveal";
   ASSERT_EQ(widgets.boxes.size(), 1u);
   EXPECT_EQ(widgets.boxes[0].text, "Invalid variant type conversion.");
+  widgets.DismissBox();
+
+  host.memory = MemoryStatus{32 * kMB, 12 * kMB, 0, 0};
+  TickAt(5, 300);  // still failing, inside the shown strip
+  EXPECT_EQ(Form1->Label2->Caption(), "Mem(KB): 12 288/32 768") << "the status lines follow";
+  TickAt(Form1->Width() + 50, 300);
+  EXPECT_FALSE(Form1->Visible()) << "the pointer left the strip";
+  TickAt(0, 300);
+  EXPECT_TRUE(Form1->Visible()) << "revealed again";
+  EXPECT_TRUE(host.moves.empty()) << "nothing was pushed";
+  EXPECT_EQ(TivrelState.LastPointerPos, (TPoint{500, 300})) << "the reference stays where it was";
+  EXPECT_EQ(widgets.boxes.size(), 1u) << "the same failure is not reported again";
+
+  Click(*Form1->Button1);
+  EXPECT_TRUE(application.Terminated()) << "\"X\" is reachable";
+}
+
+// In floating mode the table is still refilled on every sixteenth tick while Tivrel fails.
+TEST_F(TivrelInTheTick, AFloatingStripIsRefilledWhileABadShiftTextFails) {
+  AddExampleDrives();
+  Reveal(300);
+  Click(*Form1->CheckBox1);
+  SwitchOn("");
+  TickAt(900, 300);
+  const int queries = host.volumeQueries;
+  for (int tick = 0; tick < 16; ++tick) TickAt(200, 300);
+  EXPECT_GT(host.volumeQueries, queries);
+  EXPECT_EQ(widgets.boxes.size(), 1u);
 }
 
 TEST_F(TivrelInTheTick, SwitchedOffItLeavesThePointerAloneAndClearsThePositionSavedFlag) {
