@@ -4,6 +4,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <QSocketNotifier>
 
 #include "ui/Application.h"
@@ -11,9 +13,13 @@
 namespace marqel {
 namespace {
 
+constexpr int kTerminationSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+// Written by the handlers, read on the event loop. It stays open until the process exits, so a
+// signal during the closing steps still has somewhere harmless to go.
 int signalPipe[2] = {-1, -1};
 
-// Only async-signal-safe work here: one byte into the pipe, read on the event loop.
+// Only async-signal-safe work here: one byte into the pipe.
 void OnSignal(int) {
   const int saved = errno;
   const char byte = 1;
@@ -21,31 +27,42 @@ void OnSignal(int) {
   errno = saved;
 }
 
+bool IgnoredByParent(int signal) {
+  struct sigaction current {};
+  return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
+void DrainPipe() {
+  char bytes[16];
+  while (read(signalPipe[0], bytes, sizeof bytes) > 0) {
+  }
+}
+
 }  // namespace
 
-TerminationSignals::TerminationSignals() {
+void CatchTerminationSignals() {
+  if (signalPipe[0] != -1) return;
   if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  notifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
-  QObject::connect(notifier_.get(), &QSocketNotifier::activated, [] {
-    char bytes[16];
-    while (read(signalPipe[0], bytes, sizeof bytes) > 0) {
-    }
-    if (ui::Application != nullptr) ui::Application->Terminate();
-  });
   struct sigaction action {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
+  for (int signal : kTerminationSignals) {
+    if (!IgnoredByParent(signal)) sigaction(signal, &action, nullptr);
+  }
 }
 
-TerminationSignals::~TerminationSignals() {
-  struct sigaction action {};
-  action.sa_handler = SIG_DFL;
-  for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
-  notifier_.reset();
-  close(signalPipe[0]);
-  close(signalPipe[1]);
+// The pipe is level-triggered: a byte written before the loop started wakes it at once.
+TerminationSignals::TerminationSignals() {
+  CatchTerminationSignals();
+  if (signalPipe[0] == -1) return;
+  notifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+  QObject::connect(notifier_.get(), &QSocketNotifier::activated, [] {
+    DrainPipe();
+    if (ui::Application != nullptr) ui::Application->Terminate();
+  });
 }
+
+TerminationSignals::~TerminationSignals() = default;
 
 }  // namespace marqel

@@ -1,6 +1,13 @@
 // Log-off and shut-down reach a Linux program as SIGTERM, SIGHUP or SIGINT. Each one ends the
 // program the way "X" does: the loop stops after the running handler, the windows are destroyed
 // and the process exits with status 0, writing nothing.
+//
+// The handling comes in two steps. CatchTerminationSignals, the first thing the program does,
+// takes the signals for the rest of the process's life: one that arrives before the event loop
+// runs is kept and ends the loop as soon as it starts, so no moment of the program's life ends
+// with a signal's status. A signal that the parent set to be ignored (nohup, a script's
+// background job) stays ignored. TerminationSignals, built once the toolkit exists, hands the
+// kept signals to the event loop.
 #pragma once
 
 #include <memory>
@@ -8,6 +15,9 @@
 class QSocketNotifier;
 
 namespace marqel {
+
+// Safe to call more than once; the later calls do nothing.
+void CatchTerminationSignals();
 
 class TerminationSignals {
  public:

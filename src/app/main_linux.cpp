@@ -2,15 +2,28 @@
 // session, unless the user chose a platform), the Linux host, and the start-up order.
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 #include <cstdlib>
 
 #include "prefs/registry/FileRegistry.h"
 #include "prefs/registry/StorePath.h"
 #include "app/CommandLine.h"
+#include "app/InstanceLock.h"
 #include "app/Startup.h"
 #include "app/TerminationSignals.h"
+#include "app/X11Display.h"
 #include "host/linux/LinuxHost.h"
 #include "ui/qt/QtWidgetSet.h"
+
+namespace {
+
+// From the first moment the program's own code runs, before the libraries' initialisers and
+// main: a log-off signal from here on ends the program with status 0.
+void CatchTerminationSignalsFirst(int, char**, char**) { marqel::CatchTerminationSignals(); }
+[[gnu::used, gnu::section(".preinit_array")]] void (*const catchFirst)(int, char**, char**) =
+    CatchTerminationSignalsFirst;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // --help, --version and mistakes are answered before Qt opens a display.
@@ -21,6 +34,19 @@ int main(int argc, char** argv) {
   // Every position and size is in device pixels; nothing is scaled to the screen's text size.
   setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
   unsetenv("QT_SCALE_FACTOR");
+
+  if (marqel::QtPlatformIsX11(std::getenv("QT_QPA_PLATFORM"))) {
+    if (const auto missing = marqel::MissingX11Display()) {
+      std::fprintf(stderr, "Marqel needs an X11 display: %s\n", missing->c_str());
+      return 1;
+    }
+  }
+  const char* display = std::getenv("DISPLAY");
+  const marqel::InstanceLock instance(marqel::InstanceLockFolder(), marqel::DisplayKey(display ? display : ""));
+  if (instance.HeldElsewhere()) {
+    std::fprintf(stderr, "Marqel is already running on this display.\n");
+    return 0;
+  }
 
   QApplication qtApplication(argc, argv);
   QApplication::setApplicationName("marqel");

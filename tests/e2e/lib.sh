@@ -58,8 +58,10 @@ start_display() {
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# As a terminal or a desktop launcher starts it. A script's background job would start with
+# SIGINT ignored, and the program keeps a signal its parent ignores.
 start_marqel() {
-  "$MARQEL_BIN" >"$E2E_DIR/marqel.log" 2>&1 &
+  env --default-signal=INT "$MARQEL_BIN" >"$E2E_DIR/marqel.log" 2>&1 &
   MARQEL_PID=$!
   # The program is up once the strip window exists (mapped or not).
   wait_for 10 "the strip window exists" window_exists Form1
