@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace marqel {
@@ -17,6 +18,14 @@ bool Opens(const char* display) {
   return opened;
 }
 
+std::optional<std::string> OptionValue(const std::vector<std::string>& arguments, const std::string& name) {
+  std::optional<std::string> value;
+  for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+    if (arguments[i] == "-" + name || arguments[i] == "--" + name) value = arguments[++i];
+  }
+  return value;
+}
+
 }  // namespace
 
 std::optional<std::string> MissingX11Display(const char* display, const char* waylandDisplay) {
@@ -28,12 +37,25 @@ std::optional<std::string> MissingX11Display(const char* display, const char* wa
   return std::nullopt;
 }
 
-std::optional<std::string> MissingX11Display() {
-  return MissingX11Display(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+QtDisplayChoice ChosenQtDisplay(const std::vector<std::string>& arguments, const char* qtPlatform,
+                                const char* display) {
+  const std::string platform = OptionValue(arguments, "platform").value_or(Set(qtPlatform) ? qtPlatform : "");
+  QtDisplayChoice choice;
+  choice.x11 = platform.empty() || platform.compare(0, 3, "xcb") == 0;
+  choice.display = OptionValue(arguments, "display").value_or(Set(display) ? display : "");
+  return choice;
 }
 
-bool QtPlatformIsX11(const char* qtPlatform) {
-  return !Set(qtPlatform) || std::string(qtPlatform).compare(0, 3, "xcb") == 0;
+QtDisplayChoice ChosenQtDisplay(const std::vector<std::string>& arguments) {
+  return ChosenQtDisplay(arguments, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
+}
+
+bool ReportMissingX11Display(const QtDisplayChoice& choice) {
+  if (!choice.x11) return false;
+  const auto missing = MissingX11Display(choice.display.c_str(), std::getenv("WAYLAND_DISPLAY"));
+  if (!missing) return false;
+  std::fprintf(stderr, "Marqel needs an X11 display: %s\n", missing->c_str());
+  return true;
 }
 
 }  // namespace marqel

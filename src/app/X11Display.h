@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace marqel {
 
@@ -12,11 +13,21 @@ namespace marqel {
 // the reason: a Wayland session without XWayland has no DISPLAY.
 std::optional<std::string> MissingX11Display(const char* display, const char* waylandDisplay);
 
-// The same for this process's environment.
-std::optional<std::string> MissingX11Display();
+// Where Qt is to run: on X11 or not, and on which display (empty: none named).
+struct QtDisplayChoice {
+  bool x11 = true;
+  std::string display;
+};
 
-// Whether Qt is to run on X11: QT_QPA_PLATFORM (`qtPlatform`) unset or naming xcb first. A
-// user who chose another platform (offscreen, wayland) is not asked for an X11 display.
-bool QtPlatformIsX11(const char* qtPlatform);
+// Qt's -platform and -display options (written -name or --name, the last one winning, as in Qt)
+// over QT_QPA_PLATFORM and DISPLAY. `arguments` excludes the program's name. A user who chose a
+// platform other than xcb (offscreen, wayland) is not asked for an X11 display.
+QtDisplayChoice ChosenQtDisplay(const std::vector<std::string>& arguments, const char* qtPlatform,
+                                const char* display);
+QtDisplayChoice ChosenQtDisplay(const std::vector<std::string>& arguments);
+
+// Prints "Marqel needs an X11 display: ..." on standard error when `choice` is X11 and its
+// display cannot be opened, and says whether it did.
+bool ReportMissingX11Display(const QtDisplayChoice& choice);
 
 }  // namespace marqel

@@ -35,14 +35,9 @@ int main(int argc, char** argv) {
   setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
   unsetenv("QT_SCALE_FACTOR");
 
-  if (marqel::QtPlatformIsX11(std::getenv("QT_QPA_PLATFORM"))) {
-    if (const auto missing = marqel::MissingX11Display()) {
-      std::fprintf(stderr, "Marqel needs an X11 display: %s\n", missing->c_str());
-      return 1;
-    }
-  }
-  const char* display = std::getenv("DISPLAY");
-  const marqel::InstanceLock instance(marqel::InstanceLockFolder(), marqel::DisplayKey(display ? display : ""));
+  const marqel::QtDisplayChoice target = marqel::ChosenQtDisplay({argv + 1, argv + argc});
+  if (marqel::ReportMissingX11Display(target)) return 1;
+  const marqel::InstanceLock instance(marqel::InstanceLockFolder(), marqel::DisplayKey(target.display));
   if (instance.HeldElsewhere()) {
     std::fprintf(stderr, "Marqel is already running on this display.\n");
     return 0;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace marqel::test {
 namespace {
 
@@ -32,22 +34,39 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"Malformed", "no display here", nullptr, "cannot open display \"no display here\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct PlatformCase {
+struct ChoiceCase {
+  const char* name;
+  std::vector<std::string> arguments;
   const char* qtPlatform;
+  const char* display;
   bool x11;
+  const char* chosenDisplay;
 };
 
-class Platforms : public ::testing::TestWithParam<PlatformCase> {};
+class Choices : public ::testing::TestWithParam<ChoiceCase> {};
 
-TEST_P(Platforms, OnlyX11AsksForAnX11Display) {
-  EXPECT_EQ(QtPlatformIsX11(GetParam().qtPlatform), GetParam().x11) << (GetParam().qtPlatform ? GetParam().qtPlatform : "unset");
+TEST_P(Choices, QtsOptionsWinOverTheEnvironment) {
+  const ChoiceCase& c = GetParam();
+  const QtDisplayChoice choice = ChosenQtDisplay(c.arguments, c.qtPlatform, c.display);
+  EXPECT_EQ(choice.x11, c.x11);
+  EXPECT_EQ(choice.display, c.chosenDisplay);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Platforms,
-                         ::testing::Values(PlatformCase{nullptr, true}, PlatformCase{"", true},
-                                           PlatformCase{"xcb", true}, PlatformCase{"xcb:display=:1", true},
-                                           PlatformCase{"offscreen", false}, PlatformCase{"wayland", false},
-                                           PlatformCase{"wayland;xcb", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Choices,
+    ::testing::Values(ChoiceCase{"Nothing", {}, nullptr, nullptr, true, ""},
+                      ChoiceCase{"Environment", {}, "xcb", ":3", true, ":3"},
+                      ChoiceCase{"XcbWithOptions", {}, "xcb:display=:1", ":3", true, ":3"},
+                      ChoiceCase{"Offscreen", {}, "offscreen", nullptr, false, ""},
+                      ChoiceCase{"Wayland", {}, "wayland", ":3", false, ":3"},
+                      ChoiceCase{"WaylandFirst", {}, "wayland;xcb", nullptr, false, ""},
+                      ChoiceCase{"DisplayOption", {"-display", ":7"}, "xcb", ":3", true, ":7"},
+                      ChoiceCase{"DoubleDashOption", {"--display", ":7"}, "xcb", nullptr, true, ":7"},
+                      ChoiceCase{"LastOptionWins", {"-display", ":7", "-display", ":8"}, nullptr, nullptr, true, ":8"},
+                      ChoiceCase{"OptionWithoutValue", {"-display"}, nullptr, ":3", true, ":3"},
+                      ChoiceCase{"PlatformOption", {"-platform", "offscreen"}, "xcb", ":3", false, ":3"},
+                      ChoiceCase{"PlatformOptionXcb", {"-platform", "xcb"}, "offscreen", ":3", true, ":3"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace marqel::test
