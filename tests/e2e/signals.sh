@@ -20,11 +20,11 @@ end_status() {
   MARQEL_PID=""
   expect_eq "$status" 0 "the exit status after $1"
 }
-# Whether the process catches SIGTERM (bit 15 of its caught-signal mask).
-catches_sigterm() {
+# Whether the process catches the signal numbered $1 (its bit in the caught-signal mask).
+catches() {
   local mask
   mask=$(awk '/^SigCgt:/ {print $2}' /proc/"$MARQEL_PID"/status 2>/dev/null) || return 1
-  [ -n "$mask" ] && (((16#$mask >> 14) & 1))
+  [ -n "$mask" ] && (((16#$mask >> ($1 - 1)) & 1))
 }
 for signal in TERM HUP INT; do
   env --default-signal=INT MARQEL_SIGNAL_WHILE_LOADING="$signal" LD_PRELOAD="$MARQEL_SIGNAL_WHILE_LOADING_LIB" \
@@ -34,7 +34,7 @@ for signal in TERM HUP INT; do
   for delay in 0 0.01 0.02 0.03 0.06 0.2; do
     env --default-signal=INT "$MARQEL_BIN" >"$E2E_DIR/marqel.log" 2>&1 &
     MARQEL_PID=$!
-    while kill -0 "$MARQEL_PID" 2>/dev/null && ! catches_sigterm; do :; done
+    while kill -0 "$MARQEL_PID" 2>/dev/null && ! catches "$(kill -l "$signal")"; do :; done
     sleep "$delay"
     kill -s "$signal" "$MARQEL_PID"
     end_status "SIG$signal ${delay}s after the handling began"
