@@ -61,10 +61,12 @@ PREFIX ?= /usr/local
 install: build
 	DESTDIR=$(DESTDIR) cmake --install build --prefix $(PREFIX)
 
+# The Debian package, then lintian's verdict on it (errors and warnings fail).
 package: build
 	@$(DEPS) package
 	cd build && cpack -G DEB
-	@ls build/*.deb
+	lintian --fail-on error,warning "$$(ls -t build/marqel_*.deb | head -n 1)"
+	@ls -t build/marqel_*.deb | head -n 1
 
 # Starts Marqel at every log-in (undo: rm ~/.config/autostart/marqel.desktop).
 autostart:

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The Windows program as it is shipped: check-executable.sh MARQEL_EXE
+# The Windows program as it is shipped: check-executable.sh MARQEL_EXE VERSION
 # A PE32 program for i386 in the Windows GUI subsystem (no console window), with the runtime
 # linked in, so that it imports only DLLs that every Windows system has, and with the program's
-# icon, version and manifest resources.
+# icon, version (the build's) and manifest resources.
 set -u
-exe=$1
+exe=$1 version=$2
 objdump=i686-w64-mingw32-objdump
 windres=i686-w64-mingw32-windres
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -23,5 +23,7 @@ resources=$($windres -i "$exe" -O rc 2>/dev/null) || fail "its resources cannot 
 grep -q 'Name: "MAINICON"' <<<"$resources" || fail "no program icon"
 grep -q 'Type: version' <<<"$resources" || fail "no version resource"
 grep -q 'VALUE "ProductName", "Marqel"' <<<"$resources" || fail "the version resource does not name Marqel"
+grep -qF "VALUE \"ProductVersion\", \"$version\"" <<<"$resources" || fail "the version resource does not say $version"
+grep -qF "FILEVERSION ${version//./, }, 0" <<<"$resources" || fail "the file version is not $version"
 grep -q 'Type: 24' <<<"$resources" || fail "no manifest"
 echo PASS
