@@ -112,6 +112,9 @@ TEST_F(FileStoreCrashTest, TwoCopiesSavingAtOnceNeverLoseTheFileOrEachOthersValu
   auto copy = [&](const std::string& own, const Values& values) {
     return StartChild([&, own, values] {
       FileRegistry registry(path);
+      // What is tested is that no value is lost, not how long a copy waits for the other's lock:
+      // on a busy machine one fsync can outlast the program's own one-second wait.
+      registry.SetLockTimeout(std::chrono::seconds(60));
       for (int i = 1; i <= kSaves; ++i) {
         Values withCount = values;
         withCount[own] = i;
