@@ -73,11 +73,16 @@ void QtFormPeer::ApplyText() {
   Widget()->setWindowTitle(QString::fromLatin1(form_.Caption().c_str()));
 }
 
+QSize QtFormPeer::ClientSize() const {
+  const TRect& r = form_.BoundsRect();
+  return {std::max(1, r.Width - frame_.left() - frame_.right()), std::max(1, r.Height - frame_.top() - frame_.bottom())};
+}
+
 void QtFormPeer::ApplyBounds() {
   QWidget* window = Widget();
   const TRect& r = form_.BoundsRect();
-  const int clientWidth = std::max(1, r.Width - frame_.left() - frame_.right());
-  const int clientHeight = std::max(1, r.Height - frame_.top() - frame_.bottom());
+  const int clientWidth = ClientSize().width();
+  const int clientHeight = ClientSize().height();
   applying_ = true;
   // A borderless or tool window cannot be resized by the user; the size is fixed before the
   // geometry is set, since Qt keeps a geometry within the size limits.
@@ -115,14 +120,24 @@ bool QtFormPeer::FrameChanged() {
   return true;
 }
 
+// A window shown at another size than its bounds give is sized again. Qt can be left holding a
+// stale size for a hidden window: after the window manager exited under a floating strip, the
+// docked strip's new native window came back at the floating window's outer size, its frame
+// margins and all, though its bounds had been set since.
+bool QtFormPeer::SizeDrifted() {
+  if (Widget()->size() == ClientSize()) return false;
+  ApplyBounds();
+  return true;
+}
+
 // Window managers set the frame's extents a little after the window is mapped, and Qt reports
 // no event for it: look again shortly after showing.
 void QtFormPeer::NativeFrameKnown() {
-  FrameChanged();
+  if (!FrameChanged()) SizeDrifted();
   QPointer<QWidget> window = Widget();
   for (int delay : {50, 200, 600}) {
     QTimer::singleShot(delay, window, [this, window] {
-      if (window != nullptr && window->isVisible()) FrameChanged();
+      if (window != nullptr && window->isVisible() && !FrameChanged()) SizeDrifted();
     });
   }
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QSize>
 
 #include "QtControlPeer.h"
 #include "ui/Form.h"
@@ -31,6 +32,8 @@ class QtFormPeer : public QtControlPeer {
 
  private:
   bool FrameChanged();
+  bool SizeDrifted();
+  QSize ClientSize() const;
 
   TForm& form_;
   QMargins frame_;
