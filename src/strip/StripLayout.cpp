@@ -62,9 +62,10 @@ void SetWidths(TForm1& strip, const RefreshScratch& scratch) {
   strip.Bevel2->SetWidth(width);
 }
 
-// Check box, "?" and "X" at the right end of the heading row.
+// Check box, "?" and "X" at the right end of the heading row, which is as wide as the frame
+// (the window less its border while it floats).
 void PlaceHeadingButtons(TForm1& strip) {
-  const int width = strip.Width();
+  const int width = strip.Bevel1->Width();
   strip.Button1->SetLeft(width - strip.Button1->Width());
   strip.Button2->SetLeft(width - 2 * strip.Button2->Width());
   strip.CheckBox1->SetLeft(width - 3 * strip.Button2->Width());
@@ -75,6 +76,25 @@ void PlaceHeadingButtons(TForm1& strip) {
 void LayOutStrip(TForm1& strip, const StatusLineSwitches& switches, const RefreshScratch& scratch) {
   SetHeights(strip, StackStatusLines(strip, switches));
   SetWidths(strip, scratch);
+  StatusLineRoom = 0;  // the size column was sized afresh
+  PlaceHeadingButtons(strip);
+  FitStatusLines(strip);
+}
+
+void FitStatusLines(TForm1& strip) {
+  int needed = 0;
+  for (const ui::TLabel* line : {strip.Label2, strip.Label3, strip.Label4}) {
+    if (line->Visible()) needed = std::max(needed, 2 * line->Left() + line->TextWidth());
+  }
+  const int laidOut = strip.Bevel1->Width() - StatusLineRoom;
+  const int room = std::max(needed - laidOut, 0);
+  const int change = room - StatusLineRoom;
+  if (change == 0) return;
+  StatusLineRoom = room;
+  strip.Memo2->SetWidth(strip.Memo2->Width() + change);
+  strip.SetWidth(strip.Width() + change);
+  strip.Bevel1->SetWidth(strip.Bevel1->Width() + change);
+  strip.Bevel2->SetWidth(strip.Bevel2->Width() + change);
   PlaceHeadingButtons(strip);
 }
 

@@ -25,6 +25,12 @@ struct StripMetrics {
 // Reads the row count from Memo1 and the longest texts from the refresh.
 void LayOutStrip(TForm1& strip, const StatusLineSwitches& switches, const RefreshScratch& scratch);
 
+// Widens the strip where a shown status line, as drawn, is wider than its layout made it: to the
+// line's left, its width and the same margin again on the right. The size column takes the
+// extra pixels, so the next layout starts from the usual sum of margin and columns; a line that
+// became shorter gives them back. A strip whose lines fit has the layout's width.
+void FitStatusLines(TForm1& strip);
+
 // Sets the strip's top from the pointer's Y; the left is not changed.
 void PlaceStrip(TForm1& strip, int pointerY, Host& host);
 

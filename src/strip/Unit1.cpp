@@ -129,6 +129,7 @@ void RefreshStrip(TForm1& strip, TPoint pointer, Host& host, RefreshScratch& scr
 TForm1::TForm1(ui::TComponent* owner) : ui::TForm(owner) {
   PhaseCounter = 0;
   TivrelState = AcceleratorState{};
+  StatusLineRoom = 0;
 
   SetName("Form1");
   SetBorderStyle(ui::TBorderStyle::bsNone);
@@ -209,6 +210,7 @@ void TForm1::Timer1Timer(ui::TObject*) {
     SetVisible(false);
   } else if (Visible()) {
     RefreshStatusLines(host, ChosenStatusLines(*Form2), *Label2, *Label3, *Label4);
+    FitStatusLines(*this);
   }
 }
 

@@ -52,4 +52,8 @@ inline std::int32_t PhaseCounter = 0;
 // Tivrel's memory between its runs (the position-saved flag is the strip's Tag).
 inline AcceleratorState TivrelState;
 
+// The pixels by which the strip is wider than its layout gave it, so that its status lines fit
+// (StripLayout.h); 0 after every layout.
+inline int StatusLineRoom = 0;
+
 }  // namespace marqel

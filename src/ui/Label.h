@@ -16,6 +16,10 @@ class TLabel : public TControl {
   void SetTransparent(bool transparent) { transparent_ = transparent; Notify(Aspect::Style); }
   void SetAlignment(TAlignment alignment) { alignment_ = alignment; Notify(Aspect::Style); }
 
+  // How wide the caption is drawn in the label's font, as the widget set measures it; 0 before
+  // the label has its place on a window.
+  int TextWidth() const { return Widgets() == nullptr ? 0 : Widgets()->TextWidth(Font(), Caption()); }
+
  private:
   bool autoSize_ = true;
   bool transparent_ = false;

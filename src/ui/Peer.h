@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "Types.h"
+
 namespace ui {
 
 class TControl;
@@ -60,6 +62,9 @@ class WidgetSet {
 
   // The refusal sound of a field that does not take a keystroke.
   virtual void Beep() = 0;
+
+  // How wide a line of text is drawn in a font, in pixels.
+  virtual int TextWidth(const TFont& font, const std::string& text) = 0;
 };
 
 }  // namespace ui

@@ -188,5 +188,91 @@ TEST_F(LayoutTest, ARevealPlacesTheStripBesideThePointer) {
   EXPECT_EQ(Form1->Top(), 570 - 145 + 18 + 2);
 }
 
+// A machine with 64 GB: the memory line is "Mem(KB): 67 108 864/67 108 864", 30 characters. In a
+// face as wide as the regular one (where the narrow face is missing) it is wider than the strip.
+class StatusLineWidthTest : public StripFixture {
+ protected:
+  static constexpr std::uint64_t kMB = 1ull << 20;
+  static constexpr int kWideCharacter = 6;
+  static constexpr int kUsualWidth = 5 + 88 + 8 * 9;  // the margin, "SYSTEM", "53 248 MB"
+
+  void SetUp() override {
+    AddExampleDrives();
+    SetView(1);
+    SetStatusLines(true, true, true);
+    SetMemory(64 * 1024);
+  }
+  void SetMemory(std::uint64_t megabytes) {
+    host.memory = MemoryStatus{megabytes * kMB, megabytes * kMB, 0, 0};
+  }
+  // The reveal lays the strip out; the next tick on it fills the status lines.
+  void RevealAndRest() {
+    Reveal(300);
+    TickAt(10, 300);
+    ASSERT_TRUE(Form1->Visible());
+  }
+  void ExpectHeadingAtTheRightEnd() {
+    const int width = Form1->Bevel1->Width();
+    EXPECT_EQ(Form1->Button1->Left(), width - 15);
+    EXPECT_EQ(Form1->Button2->Left(), width - 30);
+    EXPECT_EQ(Form1->CheckBox1->Left(), width - 45);
+  }
+};
+
+TEST_F(StatusLineWidthTest, ALineWiderThanTheStripWidensItToTheLineAndTheSameMarginAgain) {
+  widgets.characterWidth = kWideCharacter;
+  RevealAndRest();
+  ASSERT_EQ(Form1->Label2->Caption(), "Mem(KB): 67 108 864/67 108 864");
+  const int width = 8 + kWideCharacter * 30 + 8;
+  EXPECT_EQ(Form1->Width(), width);
+  EXPECT_EQ(Form1->Bevel1->Width(), width);
+  EXPECT_EQ(Form1->Bevel2->Width(), width);
+  EXPECT_EQ(Form1->Memo1->Width(), 88);
+  EXPECT_EQ(Form1->Width(), 5 + Form1->Memo1->Width() + Form1->Memo2->Width()) << "the size column takes the room";
+  ExpectHeadingAtTheRightEnd();
+
+  TickAt(900, 300);
+  RevealAndRest();
+  EXPECT_EQ(Form1->Width(), width) << "the layout of the next reveal fits the line at once";
+}
+
+TEST_F(StatusLineWidthTest, LinesThatFitLeaveTheWidthAsTheLayoutGivesIt) {
+  RevealAndRest();
+  ASSERT_LT(8 + widgets.characterWidth * 30 + 8, kUsualWidth);
+  EXPECT_EQ(Form1->Width(), kUsualWidth);
+  EXPECT_EQ(Form1->Memo2->Width(), 8 * 9);
+}
+
+TEST_F(StatusLineWidthTest, AHiddenLineTakesNoRoom) {
+  widgets.characterWidth = kWideCharacter;
+  SetStatusLines(false, true, true);
+  RevealAndRest();
+  EXPECT_EQ(Form1->Width(), kUsualWidth);
+}
+
+TEST_F(StatusLineWidthTest, TheStripNarrowsAgainAtTheNextLayoutOnceTheLineIsShorter) {
+  widgets.characterWidth = kWideCharacter;
+  RevealAndRest();
+  ASSERT_GT(Form1->Width(), kUsualWidth);
+  SetMemory(32);  // "Mem(KB): 32 768/32 768"
+  TickAt(900, 300);
+  RevealAndRest();
+  EXPECT_EQ(Form1->Width(), kUsualWidth);
+  EXPECT_EQ(Form1->Memo2->Width(), 8 * 9);
+  ExpectHeadingAtTheRightEnd();
+}
+
+TEST_F(StatusLineWidthTest, AWidenedStripFloatsFourPixelsWiderWithItsHeadingInsideTheFrame) {
+  widgets.characterWidth = kWideCharacter;
+  RevealAndRest();
+  const int width = Form1->Width();
+  Click(*Form1->CheckBox1);
+  ASSERT_TRUE(Form1->Visible());
+  for (int tick = 0; tick < 20; ++tick) TickAt(600, 500);
+  EXPECT_EQ(Form1->Width(), width + 4);
+  EXPECT_EQ(Form1->Bevel1->Width(), width);
+  ExpectHeadingAtTheRightEnd();
+}
+
 }  // namespace
 }  // namespace marqel::test

@@ -53,6 +53,10 @@ class NullWidgetSet : public ui::WidgetSet {
   void ShowErrorBox(const std::string& text, const std::string& caption,
                     std::function<void()> onClosed) override;
   void Beep() override { ++beeps; }
+  // Every character is `characterWidth` pixels wide, whatever the font.
+  int TextWidth(const ui::TFont&, const std::string& text) override {
+    return characterWidth * static_cast<int>(text.size());
+  }
 
   // An event for RunLoop to dispatch.
   void Post(std::function<void()> event) { queue.push_back(std::move(event)); }
@@ -70,6 +74,7 @@ class NullWidgetSet : public ui::WidgetSet {
   int eventsRun = 0;
   std::vector<ShownBox> boxes;
   int beeps = 0;
+  int characterWidth = 4;  // about the average of the narrow face the status lines use
   std::vector<ui::TTimer*> timers;
 
  private:

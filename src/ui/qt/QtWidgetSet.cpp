@@ -1,6 +1,7 @@
 #include "QtWidgetSet.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -8,6 +9,7 @@
 #include "QtFieldPeers.h"
 #include "QtFormPeer.h"
 #include "QtGroupPeer.h"
+#include "QtLook.h"
 #include "QtMemoPeer.h"
 #include "QtPaintedPeers.h"
 #include "ui/Dispatch.h"
@@ -91,5 +93,9 @@ void QtWidgetSet::ShowErrorBox(const std::string& text, const std::string& capti
 }
 
 void QtWidgetSet::Beep() { QApplication::beep(); }
+
+int QtWidgetSet::TextWidth(const TFont& font, const std::string& text) {
+  return QFontMetrics(ToQFont(font)).horizontalAdvance(QString::fromLatin1(text.c_str()));
+}
 
 }  // namespace ui::qt

@@ -21,6 +21,7 @@ class QtWidgetSet : public WidgetSet {
   void Quit() override;
   void ShowErrorBox(const std::string& text, const std::string& caption, std::function<void()> onClosed) override;
   void Beep() override;
+  int TextWidth(const TFont& font, const std::string& text) override;
 
   // The error box on screen, if any (for tests).
   QMessageBox* ErrorBox() const { return errorBox_.data(); }

@@ -57,17 +57,7 @@ Win32LabelPeer::Win32LabelPeer(TLabel& label, Win32WidgetSet& widgets) : Win32Gr
   Changed(Aspect::Text);
 }
 
-int Win32LabelPeer::TextWidth() {
-  HWND parent = Win32WindowPeer::ParentHandle(label_);
-  HDC dc = GetDC(parent);
-  if (dc == nullptr) return 0;
-  HGDIOBJ old = SelectObject(dc, widgets_.Look().Font(label_.Font()));
-  SIZE size{};
-  GetTextExtentPoint32A(dc, label_.Caption().c_str(), static_cast<int>(label_.Caption().size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(parent, dc);
-  return size.cx;
-}
+int Win32LabelPeer::TextWidth() { return widgets_.TextWidth(label_.Font(), label_.Caption()); }
 
 // A label that sizes itself is as wide as its text; the model keeps its designed size.
 RECT Win32LabelPeer::PaintedRect() {

@@ -84,6 +84,17 @@ void Win32WidgetSet::ShowErrorBox(const std::string& text, const std::string& ca
 
 void Win32WidgetSet::Beep() { MessageBeep(MB_OK); }
 
+int Win32WidgetSet::TextWidth(const TFont& font, const std::string& text) {
+  HDC dc = GetDC(nullptr);
+  if (dc == nullptr) return 0;
+  HGDIOBJ old = SelectObject(dc, look_.Font(font));
+  SIZE size{};
+  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return size.cx;
+}
+
 void Win32WidgetSet::FormShown(const Win32FormPeer* form, bool shown) {
   if (shown) {
     shownForms_.insert(form);

@@ -26,6 +26,7 @@ class Win32WidgetSet : public WidgetSet {
   // its own loop goes on delivering the timers' ticks, and the report holds back other boxes.
   void ShowErrorBox(const std::string& text, const std::string& caption, std::function<void()> onClosed) override;
   void Beep() override;
+  int TextWidth(const TFont& font, const std::string& text) override;
 
   HINSTANCE Instance() const { return instance_; }
   HWND AppWindow() const { return appWindow_.Handle(); }
