@@ -45,6 +45,9 @@ VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} setup"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\marqel.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Start Marqel now"
 
+; The MIT licence asks for no consent: the page shows it, and Next goes on.
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Marqel is free software under the MIT licence. Click Next to continue."
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
