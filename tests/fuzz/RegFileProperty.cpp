@@ -1,7 +1,9 @@
 // The REGEDIT4 text under any bytes: what the parser says is damaged, that its entries cover the
-// text, that writing every value it read gives a text that reads back the same, and that setting
-// one value changes that value alone and no byte outside its own line.
+// text, that every key and value reads as an import of the lines would leave it (key deletions
+// included), that writing every value it read gives a text that reads back the same, and that
+// setting one value changes that value alone and no byte outside its own line.
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,13 +25,23 @@ bool HasLineBreakOrNul(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
-// A text is a store file when it is empty, or starts with a REGEDIT4 line (after a UTF-8 byte
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  return text;
+}
+
+// An emptied file: white space and line breaks alone, perhaps after a byte order mark.
+bool LooksBlank(std::string_view text) {
+  return text.size() <= RegFile::kMaxFileBytes &&
+         WithoutByteOrderMark(text).find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// A text is a store file when it is blank, or starts with a REGEDIT4 line (after a UTF-8 byte
 // order mark, blanks around it) and holds no NUL within the size limit.
 bool LooksDamaged(std::string_view text) {
-  if (text.empty()) return false;
+  if (LooksBlank(text)) return false;
   if (text.size() > RegFile::kMaxFileBytes || text.find('\0') != std::string_view::npos) return true;
-  std::string_view first = text.substr(0, text.find('\n'));
-  if (first.substr(0, 3) == "\xEF\xBB\xBF") first.remove_prefix(3);
+  std::string_view first = WithoutByteOrderMark(text.substr(0, text.find('\n')));
   const std::size_t begin = first.find_first_not_of(" \t\r");
   const std::size_t end = first.find_last_not_of(" \t\r");
   return begin == std::string_view::npos || first.substr(begin, end - begin + 1) != "REGEDIT4";
@@ -65,10 +77,74 @@ void RequireSameValue(const RegFile& read, const RegFile& expected, const ValueN
                            ", was " + Describe(want) + "\nin " + Printable(read.Text()));
 }
 
+// What an import of the file's lines, one after another, leaves in the registry: the keys, each
+// with its values. Worked out here on its own from the entries, to check RegFile's lookups.
+class ImportedRegistry {
+ public:
+  explicit ImportedRegistry(const RegFile& file) {
+    for (const Entry& entry : file.Entries()) {
+      if (entry.kind == Entry::Kind::Section && !entry.key.empty()) Create(entry.key);
+      if (entry.kind == Entry::Kind::Deletion && !entry.key.empty()) Delete(entry.key);
+      if (entry.kind == Entry::Kind::Value && !entry.key.empty()) {
+        auto& values = keys_[entry.key];
+        if (entry.value) {
+          values.insert_or_assign(entry.name, *entry.value);
+        } else {
+          values.erase(entry.name);
+        }
+      }
+    }
+  }
+
+  bool HasKey(const std::string& key) const { return keys_.count(key) != 0; }
+  std::optional<RegistryValue> Find(const std::string& key, const std::string& name) const {
+    const auto found = keys_.find(key);
+    if (found == keys_.end()) return std::nullopt;
+    const auto value = found->second.find(name);
+    if (value == found->second.end()) return std::nullopt;
+    return value->second;
+  }
+
+ private:
+  // Opening a key makes it and every key above it.
+  void Create(const std::string& key) {
+    keys_[key];
+    for (std::size_t slash = key.find('\\'); slash != std::string::npos; slash = key.find('\\', slash + 1)) {
+      keys_[key.substr(0, slash)];
+    }
+  }
+  // Deleting a key deletes every key below it.
+  void Delete(const std::string& key) {
+    for (auto it = keys_.begin(); it != keys_.end();) {
+      const std::string& path = it->first;
+      const bool below = path.size() > key.size() && path[key.size()] == '\\' && SameName(path.substr(0, key.size()), key);
+      it = SameName(path, key) || below ? keys_.erase(it) : std::next(it);
+    }
+  }
+
+  std::map<std::string, std::map<std::string, RegistryValue, NameLess>, NameLess> keys_;
+};
+
+// Every key and value the file names reads as the import leaves it.
+void CheckReadsAsImported(const RegFile& file, const std::string& what) {
+  const ImportedRegistry imported(file);
+  for (const Entry& entry : file.Entries()) {
+    if (entry.key.empty()) continue;
+    Require(file.HasKey(entry.key) == imported.HasKey(entry.key),
+            what + ": the key " + Printable(entry.key) + " is there: " + std::to_string(file.HasKey(entry.key)) +
+                "\nin " + Printable(file.Text()));
+    if (entry.kind != Entry::Kind::Value) continue;
+    const std::optional<RegistryValue> got = file.Find(entry.key, entry.name);
+    const std::optional<RegistryValue> want = imported.Find(entry.key, entry.name);
+    Require(got == want, what + ": " + Printable(entry.key) + " " + Printable(entry.name) + " reads " + Describe(got) +
+                             ", an import leaves " + Describe(want) + "\nin " + Printable(file.Text()));
+  }
+}
+
 void CheckParse(const RegFile& file, std::string_view text) {
   Require(file.Damaged() == LooksDamaged(text), "damaged is " + std::to_string(file.Damaged()) + " for " + Printable(text));
-  if (file.Damaged() || text.empty()) {
-    Require(file.Entries().empty(), "a damaged or empty text has entries");
+  if (file.Damaged() || LooksBlank(text)) {
+    Require(file.Entries().empty(), "a damaged or blank text has entries");
     return;
   }
   std::size_t at = 0;
@@ -145,6 +221,8 @@ void CheckSet(const RegFile& file, const std::string& key, const std::string& na
   Require(!reread.Damaged(), "the text after Set is damaged: " + Printable(changed.Text()));
   Require(reread.Find(key, name) == value, "the value set reads " + Describe(reread.Find(key, name)) + " in " +
                                                Printable(changed.Text()));
+  Require(reread.HasKey(key), "the key set is not there in " + Printable(changed.Text()));
+  CheckReadsAsImported(reread, "after Set");
   for (const ValueName& n : NamesIn(file)) {
     if (SameName(n.key, key) && SameName(n.name, name)) continue;
     RequireSameValue(reread, file, n, "another value after Set");
@@ -152,6 +230,11 @@ void CheckSet(const RegFile& file, const std::string& key, const std::string& na
   for (const ValueName& n : NamesIn(reread)) {
     if (SameName(n.key, key) && SameName(n.name, name)) continue;
     RequireSameValue(reread, file, n, "a value the Set made out of other lines");
+  }
+  // A blank text is an empty file: the new one starts afresh.
+  if (LooksBlank(file.Text())) {
+    Require(changed.Text().starts_with("REGEDIT4"), "a blank text was not started afresh: " + Printable(changed.Text()));
+    return;
   }
   RequireOnlyOwnBytesChanged(file.Text(), changed.Text(), LastEntryOf(file, key, name));
 }
@@ -205,7 +288,10 @@ void CheckRegFile(std::string_view input) {
 
   const RegFile file = RegFile::Parse(std::string(text));
   CheckParse(file, text);
-  if (!file.Damaged()) CheckWriteReadsBack(file);
+  if (!file.Damaged()) {
+    CheckReadsAsImported(file, "parsed");
+    CheckWriteReadsBack(file);
+  }
 
   CheckSet(file, KeyFrom(choice, keyText, file), name, value);
 }

@@ -187,6 +187,107 @@ TEST(RegFile, AnEmptyTextIsAFileWithNothingInItYet) {
   EXPECT_EQ(file.Find(kKey, "shift"), std::nullopt);
 }
 
+// What an editor leaves of a file the user emptied: white space, perhaps after a byte order mark.
+class BlankTexts : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(BlankTexts, AreAnEmptyFileThatASaveStartsAfresh) {
+  RegFile file = RegFile::Parse(GetParam());
+  EXPECT_FALSE(file.Damaged());
+  EXPECT_EQ(file.Find(kKey, "shift"), std::nullopt);
+  EXPECT_FALSE(file.HasKey(kKey));
+  ASSERT_EQ(file.Set(kKey, "shift", RegistryValue::Text("2")), RegFile::SetResult::Set);
+  EXPECT_EQ(file.Text(), "REGEDIT4\n\n[" + kKey + "]\n\"shift\"=\"2\"\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, BlankTexts,
+                         ::testing::Values("\n", "\n\n\n", "   ", " \t \r\n\r\n", "\xEF\xBB\xBF",
+                                           "\xEF\xBB\xBF\n  \n"));
+
+// "[-key]" deletes the key and every key below it, values and all, as an import does; a section
+// of the key after that line makes it afresh.
+struct DeletionCase {
+  const char* what;
+  std::string body;  // the text after "REGEDIT4"
+  std::optional<RegistryValue> shift;
+  bool keyExists;
+};
+
+std::ostream& operator<<(std::ostream& out, const DeletionCase& c) { return out << c.what; }
+
+class KeyDeletions : public ::testing::TestWithParam<DeletionCase> {};
+
+TEST_P(KeyDeletions, LeaveTheKeyAsAnImportWould) {
+  const RegFile file = RegFile::Parse("REGEDIT4\n" + GetParam().body);
+  EXPECT_EQ(file.Find(kKey, "shift"), GetParam().shift);
+  EXPECT_EQ(file.HasKey(kKey), GetParam().keyExists);
+}
+
+const std::string kOurs = "[" + kKey + "]\n";
+const std::string kShift5 = "\"shift\"=\"5\"\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, KeyDeletions,
+    ::testing::Values(
+        DeletionCase{"no deletion", kOurs + kShift5, RegistryValue::Text("5"), true},
+        DeletionCase{"the values, then the key deleted", kOurs + kShift5 + "\n[-" + kKey + "]\n", std::nullopt, false},
+        DeletionCase{"deleted in other case", kOurs + kShift5 + "[-hkey_current_user\\software\\MARQEL]\n",
+                     std::nullopt, false},
+        DeletionCase{"a key above it deleted", kOurs + kShift5 + "[-HKEY_CURRENT_USER\\Software]\n", std::nullopt, false},
+        DeletionCase{"deleted, then made afresh", kOurs + kShift5 + "[-" + kKey + "]\n" + kOurs + "\"other\"=\"1\"\n",
+                     std::nullopt, true},
+        DeletionCase{"deleted, then made afresh with the value",
+                     kOurs + kShift5 + "[-" + kKey + "]\n" + kOurs + "\"shift\"=\"6\"\n", RegistryValue::Text("6"), true},
+        DeletionCase{"values after the deletion line belong to no key", kOurs + "[-" + kKey + "]\n" + kShift5,
+                     std::nullopt, false},
+        DeletionCase{"made afresh by a key below it", kOurs + kShift5 + "[-" + kKey + "]\n[" + kKey + "\\Sub]\n",
+                     std::nullopt, true},
+        DeletionCase{"a key below it deleted", kOurs + kShift5 + "[-" + kKey + "\\Sub]\n", RegistryValue::Text("5"), true},
+        DeletionCase{"a key whose name it begins deleted", kOurs + kShift5 + "[-" + kKey + "Two]\n",
+                     RegistryValue::Text("5"), true},
+        DeletionCase{"a key it begins deleted", kOurs + kShift5 + "[-HKEY_CURRENT_USER\\Soft]\n",
+                     RegistryValue::Text("5"), true},
+        DeletionCase{"only a key below it", "[" + kKey + "\\Sub]\n", std::nullopt, true},
+        DeletionCase{"no key at all", "; nothing\n", std::nullopt, false}));
+
+struct DeletedSaveCase {
+  const char* what;
+  std::string before;
+  std::string after;  // the text once "shift" is set to "2"
+};
+
+std::ostream& operator<<(std::ostream& out, const DeletedSaveCase& c) { return out << c.what; }
+
+class SavesAfterADeletion : public ::testing::TestWithParam<DeletedSaveCase> {};
+
+TEST_P(SavesAfterADeletion, WriteWhereAnImportKeepsTheValue) {
+  RegFile file = RegFile::Parse(GetParam().before);
+  ASSERT_EQ(file.Set(kKey, "shift", RegistryValue::Text("2")), RegFile::SetResult::Set);
+  EXPECT_EQ(file.Text(), GetParam().after);
+  EXPECT_EQ(RegFile::Parse(file.Text()).Find(kKey, "shift"), RegistryValue::Text("2"));
+}
+
+const std::string kDeleteOurs = "[-" + kKey + "]\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SavesAfterADeletion,
+    ::testing::Values(
+        DeletedSaveCase{"the key deleted last: a section of its own after the deletion",
+                        "REGEDIT4\n\n" + kOurs + kShift5 + "\n" + kDeleteOurs,
+                        "REGEDIT4\n\n" + kOurs + kShift5 + "\n" + kDeleteOurs + "\n" + kOurs + "\"shift\"=\"2\"\n"},
+        DeletedSaveCase{"a key above it deleted last",
+                        "REGEDIT4\n" + kOurs + kShift5 + "[-HKEY_CURRENT_USER\\Software]\n",
+                        "REGEDIT4\n" + kOurs + kShift5 + "[-HKEY_CURRENT_USER\\Software]\n\n" + kOurs +
+                            "\"shift\"=\"2\"\n"},
+        DeletedSaveCase{"made afresh after the deletion: into that section",
+                        "REGEDIT4\n" + kOurs + kShift5 + kDeleteOurs + kOurs + "\"other\"=\"1\"\n\n[X]\n",
+                        "REGEDIT4\n" + kOurs + kShift5 + kDeleteOurs + kOurs + "\"other\"=\"1\"\n\"shift\"=\"2\"\n\n[X]\n"},
+        DeletedSaveCase{"the value after the deletion: that line",
+                        "REGEDIT4\n" + kOurs + kShift5 + kDeleteOurs + kOurs + kShift5,
+                        "REGEDIT4\n" + kOurs + kShift5 + kDeleteOurs + kOurs + "\"shift\"=\"2\"\n"},
+        DeletedSaveCase{"a section before the deletion is not written to",
+                        "REGEDIT4\n" + kOurs + "\"other\"=\"1\"\n" + kDeleteOurs + "[X]\n",
+                        "REGEDIT4\n" + kOurs + "\"other\"=\"1\"\n" + kDeleteOurs + "[X]\n\n" + kOurs + "\"shift\"=\"2\"\n"}));
+
 // A user's file: comments, other keys before and after, values of every kind, CR LF endings
 // and a last line without one.
 const std::string kForeignFile =

@@ -226,9 +226,24 @@ std::string_view LineEndingAt(std::string_view text, std::size_t end) {
   return text.substr(begin, contentEnd - begin);
 }
 
-bool IsRecognisedHeader(std::string_view firstLine) {
-  if (firstLine.substr(0, kByteOrderMark.size()) == kByteOrderMark) firstLine.remove_prefix(kByteOrderMark.size());
-  return TrimBlanks(firstLine) == kHeader;
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
+
+bool IsRecognisedHeader(std::string_view firstLine) { return TrimBlanks(WithoutByteOrderMark(firstLine)) == kHeader; }
+
+// White space and line breaks alone, perhaps after a byte order mark: an emptied file.
+bool IsBlankText(std::string_view text) {
+  return WithoutByteOrderMark(text).find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// Whether the key `path` is `ancestor` or lies below it, so that deleting `ancestor` deletes it.
+bool IsSameOrBelow(std::string_view path, std::string_view ancestor) {
+  if (ancestor.empty() || path.size() < ancestor.size() || !SameName(path.substr(0, ancestor.size()), ancestor)) {
+    return false;
+  }
+  return path.size() == ancestor.size() || path[ancestor.size()] == '\\';
 }
 
 }  // namespace
@@ -249,7 +264,7 @@ void RegFile::ParseText() {
   entries_.clear();
   damaged_ = false;
   const std::string_view text = text_;
-  if (text.empty()) return;
+  if (text.size() <= kMaxFileBytes && IsBlankText(text)) return;
   const PhysicalLine header = LineAt(text, 0);
   if (text.size() > kMaxFileBytes || text.find('\0') != std::string_view::npos || !IsRecognisedHeader(header.content)) {
     damaged_ = true;
@@ -269,11 +284,17 @@ void RegFile::ParseText() {
     } else if (trimmed.front() == ';') {
       entry.kind = Entry::Kind::Comment;
     } else if (trimmed.front() == '[') {
-      // A key being removed, or a header that does not close, opens a section that is nobody's.
-      const bool named = trimmed.size() > 2 && trimmed.back() == ']' && trimmed[1] != '-';
-      section = named ? std::string(trimmed.substr(1, trimmed.size() - 2)) : std::string(kNoSection);
-      entry.kind = Entry::Kind::Section;
-      entry.key = section;
+      // A key being deleted, or a header that does not close, opens a section that is nobody's.
+      const bool closed = trimmed.size() > 2 && trimmed.back() == ']';
+      if (closed && trimmed[1] == '-') {
+        section = kNoSection;
+        entry.kind = Entry::Kind::Deletion;
+        entry.key = std::string(trimmed.substr(2, trimmed.size() - 3));
+      } else {
+        section = closed ? std::string(trimmed.substr(1, trimmed.size() - 2)) : std::string(kNoSection);
+        entry.kind = Entry::Kind::Section;
+        entry.key = section;
+      }
     } else if (trimmed.front() == '"' || trimmed.front() == '@') {
       std::string_view rest = trimmed;
       std::optional<std::string> name = TakeValueName(rest);
@@ -301,13 +322,32 @@ void RegFile::ParseText() {
   }
 }
 
+// The index of the first entry after the last deletion of the key or of a key above it: what an
+// import does with the key starts there.
+std::size_t RegFile::FirstLiveEntry(std::string_view keyPath) const {
+  for (std::size_t i = entries_.size(); i > 0; --i) {
+    const Entry& entry = entries_[i - 1];
+    if (entry.kind == Entry::Kind::Deletion && IsSameOrBelow(keyPath, entry.key)) return i;
+  }
+  return 0;
+}
+
 const RegFile::Entry* RegFile::LastValueEntry(std::string_view keyPath, std::string_view name) const {
-  for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-    if (entry->kind == Entry::Kind::Value && SameName(entry->key, keyPath) && SameName(entry->name, name)) {
-      return &*entry;
-    }
+  const std::size_t first = FirstLiveEntry(keyPath);
+  for (std::size_t i = entries_.size(); i > first; --i) {
+    const Entry& entry = entries_[i - 1];
+    if (entry.kind == Entry::Kind::Value && SameName(entry.key, keyPath) && SameName(entry.name, name)) return &entry;
   }
   return nullptr;
+}
+
+bool RegFile::HasKey(std::string_view keyPath) const {
+  if (keyPath.empty()) return false;
+  for (std::size_t i = FirstLiveEntry(keyPath); i < entries_.size(); ++i) {
+    const Entry& entry = entries_[i];
+    if (entry.kind == Entry::Kind::Section && IsSameOrBelow(entry.key, keyPath)) return true;
+  }
+  return false;
 }
 
 std::optional<RegistryValue> RegFile::Find(std::string_view keyPath, std::string_view name) const {
@@ -318,12 +358,16 @@ std::optional<RegistryValue> RegFile::Find(std::string_view keyPath, std::string
 }
 
 // Just past the last line of the key's last section that is not blank, so that the blank lines
-// that part it from the next section stay where they are; npos when the file has no such section.
+// that part it from the next section stay where they are; npos when the file has no such section
+// after the key's last deletion.
 std::size_t RegFile::InsertionPointInKey(std::string_view keyPath) const {
   std::size_t point = std::string::npos;
   bool inKey = false;
-  for (const Entry& entry : entries_) {
-    if (entry.kind == Entry::Kind::Section) {
+  for (std::size_t i = FirstLiveEntry(keyPath); i < entries_.size(); ++i) {
+    const Entry& entry = entries_[i];
+    if (entry.kind == Entry::Kind::Deletion) {
+      inKey = false;  // another key's deletion; the lines after it are nobody's
+    } else if (entry.kind == Entry::Kind::Section) {
       inKey = SameName(entry.key, keyPath);
       if (inKey) point = entry.end;
     } else if (inKey && entry.kind != Entry::Kind::Blank) {
@@ -341,7 +385,7 @@ RegFile::SetResult RegFile::Set(std::string_view keyPath, std::string_view name,
 
   // A text the store could not read back is never made: it would read as damaged from then on.
   std::string before = text_;
-  if (text_.empty()) {
+  if (entries_.empty()) {  // nothing yet, or white space alone
     text_ = std::string(kHeader) + lineEnding_;
     ParseText();
   }

@@ -9,14 +9,19 @@
 //   @="..."                   the key's unnamed value
 //
 // A hex value may go on over several lines, each but the last ending in a backslash. A line
-// that does not parse is kept and ignored; where a value appears twice the last line wins, as an
-// import would apply them, and "name"=- removes it.
+// that does not parse is kept and ignored. The file reads as an import of it would leave the
+// registry, line by line: where a value appears twice the last line wins, "name"=- removes it,
+// and "[-HKEY_CURRENT_USER\Software\Marqel]" deletes that key and every key below it, values
+// and all; a section of the key after that line makes it afresh. Values after a deletion line,
+// up to the next section, belong to no key, as they do for an import.
 //
 // Parsing is a pure function of the text, so tests and fuzzers feed it strings. Setting a value
 // replaces the lines of that one value, or adds a line to its key, and leaves every other byte of
-// the text as it was. A text that is not such a file (no REGEDIT4 line first, NUL bytes, more
-// than kMaxFileBytes) is damaged: it holds no values and is never rewritten; a Set that would
-// take the text over kMaxFileBytes is refused, so that what is written can always be read.
+// the text as it was; the line goes where an import keeps it, after any deletion of its key. A
+// text of white space alone (what an editor leaves of an emptied file) is an empty file. A text
+// that is not such a file (no REGEDIT4 line first, NUL bytes, more than kMaxFileBytes) is
+// damaged: it holds no values and is never rewritten; a Set that would take the text over
+// kMaxFileBytes is refused, so that what is written can always be read.
 #pragma once
 
 #include <cstddef>
@@ -35,16 +40,16 @@ class RegFile {
 
   // One logical line: a physical line, or a hex value with its continuation lines.
   struct Entry {
-    enum class Kind { Header, Blank, Comment, Section, Value, Other };
+    enum class Kind { Header, Blank, Comment, Section, Deletion, Value, Other };
     Kind kind = Kind::Other;
     std::size_t begin = 0;  // the bytes of the text it spans, line ending included
     std::size_t end = 0;
-    std::string key;   // a section's path, or the path of the section a value lies in ("" if none)
+    std::string key;   // a section's or a deletion's path, or that of the section a value lies in ("" if none)
     std::string name;  // a value's name, "" for @
     std::optional<RegistryValue> value;  // nothing for a removal
   };
 
-  // An empty text is a file with nothing in it yet.
+  // An empty text, or one of white space alone, is a file with nothing in it yet.
   static RegFile Parse(std::string text);
   // A file that could not be read at all: damaged, with no text.
   static RegFile Unreadable();
@@ -55,6 +60,9 @@ class RegFile {
 
   // The value as an import of the file would leave it; nothing when absent or removed.
   std::optional<RegistryValue> Find(std::string_view keyPath, std::string_view name) const;
+  // Whether an import of the file would leave the key: a section of it, or of a key below it,
+  // after the last deletion of it or of a key above it.
+  bool HasKey(std::string_view keyPath) const;
 
   enum class SetResult { Set, Damaged, KeyNotWritable, ValueNotWritable };
   SetResult Set(std::string_view keyPath, std::string_view name, const RegistryValue& value);
@@ -66,6 +74,7 @@ class RegFile {
  private:
   explicit RegFile(std::string text) : text_(std::move(text)) {}
   void ParseText();
+  std::size_t FirstLiveEntry(std::string_view keyPath) const;
   const Entry* LastValueEntry(std::string_view keyPath, std::string_view name) const;
   std::size_t InsertionPointInKey(std::string_view keyPath) const;
   std::string ContinuationEnd() const;
