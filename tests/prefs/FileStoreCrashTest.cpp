@@ -119,6 +119,10 @@ TEST_F(FileStoreCrashTest, TwoCopiesSavingAtOnceNeverLoseTheFileOrEachOthersValu
         Values withCount = values;
         withCount[own] = i;
         Save(registry, withCount);
+        // A save follows a press of OK, never the end of the last save at once. Without a pause
+        // the copy that just let go of the lock takes it again before the other copy's next
+        // look (every 2 ms), save after save, and the other waits through many of them.
+        usleep(5000);
       }
       _exit(0);
     });
