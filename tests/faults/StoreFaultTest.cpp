@@ -200,6 +200,44 @@ TEST_F(MissingFolderTest, ThatCanBeMadeIsMadeByTheSave) {
   EXPECT_EQ(ModeOf(config), 0700u);
 }
 
+// A folder that exists but refuses new files (the lock is the first one a save makes), as a
+// read-only folder does for any user but root. Where the file does not hold our key yet, the
+// key is what cannot be made; where it does, the first value cannot be set.
+struct ReadOnlyFolderCase {
+  const char* what;
+  std::optional<std::string> file;
+  std::string message;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReadOnlyFolderCase& c) { return out << c.what; }
+
+class ReadOnlyFolderFaultTest : public ::testing::TestWithParam<ReadOnlyFolderCase> {};
+
+TEST_P(ReadOnlyFolderFaultTest, RefusesTheLockAndNamesWhatCouldNotBeMade) {
+  TempFolder temp;
+  const std::string folder = temp.Path() + "/marqel";
+  const std::string path = folder + "/user.reg";
+  std::filesystem::create_directories(folder);
+  if (GetParam().file) WriteFile(path, *GetParam().file);
+  FaultyFileSystem files;
+  files.FailAt(Call::OpenLock, EACCES);
+  FileRegistry registry(path, files);
+  EXPECT_EQ(Save(registry), GetParam().message);
+  EXPECT_GT(files.Failures(), 0);
+  EXPECT_EQ(Listing(folder), GetParam().file ? std::vector<std::string>{"user.reg"} : std::vector<std::string>{});
+  if (GetParam().file) {
+    EXPECT_EQ(ReadFile(path), *GetParam().file);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadOnlyFolderFaultTest,
+    ::testing::Values(ReadOnlyFolderCase{"no file", std::nullopt, kCreateKey},
+                      ReadOnlyFolderCase{"an empty file", "", kCreateKey},
+                      ReadOnlyFolderCase{"a file of other keys", "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Other]\n",
+                                         kCreateKey},
+                      ReadOnlyFolderCase{"a file with our key", kUsersFile, MessageFor(kSetData, "radiobutton")}));
+
 // The real thing where the kernel enforces it: a folder the user may not write to. Root writes
 // anywhere, so there the seam above stands in for it.
 TEST(ReadOnlyFolderTest, FailsTheFirstValueAndKeepsTheFile) {

@@ -1,8 +1,11 @@
 // The Linux store file in a temporary folder: what a load reads and never touches, what a save
 // writes and keeps, the lock, and the files it refuses to rewrite.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <chrono>
 #include <functional>
@@ -34,6 +37,16 @@ class FileRegistryTest : public ::testing::Test {
     store.WriteBool("Marqel", "checkbox4", false);
     store.WriteInteger("Marqel", "sensitivity", 27);
     store.WriteInteger("Marqel", "shift", 2);
+  }
+
+  // The message of the error that ends the save, nothing when it succeeds.
+  std::optional<std::string> SaveError(Registry& target) {
+    try {
+      SaveDefaults(target);
+    } catch (const ERegistryException& error) {
+      return std::string(error.what());
+    }
+    return std::nullopt;
   }
 
   ValueRead Read(const std::string& name) { return registry.OpenKey("Software")->ReadValue("Marqel", name); }
@@ -222,6 +235,222 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     true}));
 
+TEST_F(FileRegistryTest, AFileOfWhiteSpaceOnlyIsAnEmptyFileThatOkFills) {
+  WriteFile(path, " \n\t\n\n");
+  EXPECT_EQ(Read("shift").Status, ReadStatus::Absent);
+  EXPECT_EQ(SaveError(registry), std::nullopt);
+  EXPECT_EQ(ReadFile(path), kDesignExample);
+}
+
+// Names of files the store's writes leave behind: its lock and its temporary file.
+std::vector<std::string> LeftBehind(const std::string& root) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".lock") || name.ends_with(".tmp")) names.push_back(entry.path().string());
+  }
+  return names;
+}
+
+std::string LinkText(const std::string& link) {
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::read_symlink(link, error);
+  return error ? "(not a link)" : target.string();
+}
+
+// A user.reg that is a symbolic link, as dotfile managers make them. Every link is given by its
+// place below the test's folder and its text; "<root>" in a text stands for the test's folder.
+struct LinkCase {
+  const char* what;
+  std::vector<std::pair<std::string, std::string>> links;
+  std::string target;  // where the chain ends, below the test's folder
+  bool targetExists = true;
+};
+
+std::ostream& operator<<(std::ostream& out, const LinkCase& c) { return out << c.what; }
+
+class LinkedStoreFiles : public FileRegistryTest, public ::testing::WithParamInterface<LinkCase> {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(temp.Path() + "/dotfiles");
+    for (const auto& [at, text] : GetParam().links) {
+      std::string resolved = text;
+      if (resolved.starts_with("<root>")) resolved.replace(0, 6, temp.Path());
+      std::filesystem::create_directories(std::filesystem::path(temp.Path() + "/" + at).parent_path());
+      ASSERT_EQ(::symlink(resolved.c_str(), (temp.Path() + "/" + at).c_str()), 0) << at;
+      texts.push_back(resolved);
+    }
+    target = temp.Path() + "/" + GetParam().target;
+    if (GetParam().targetExists) WriteFile(target, kShift7);
+  }
+
+  const std::string kShift7 = kDesignExample.substr(0, kDesignExample.size() - 3) + "7\"\n";
+  std::vector<std::string> texts;
+  std::string target;
+};
+
+TEST_P(LinkedStoreFiles, AreReadAndWrittenThroughAndStayLinks) {
+  EXPECT_EQ(Read("shift").Value, GetParam().targetExists ? RegistryValue::Text("7") : RegistryValue{});
+  EXPECT_EQ(SaveError(registry), std::nullopt);
+
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(LinkText(temp.Path() + "/" + GetParam().links[i].first), texts[i]) << "the link was replaced";
+  }
+  struct stat info {};
+  ASSERT_EQ(::lstat(target.c_str(), &info), 0) << "the link's target was not made";
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(ReadFile(target), kDesignExample);
+  EXPECT_EQ(ReadFile(path), kDesignExample);
+  EXPECT_EQ(LeftBehind(temp.Path()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkedStoreFiles,
+    ::testing::Values(
+        LinkCase{"an absolute link", {{"config/marqel/user.reg", "<root>/dotfiles/marqel.reg"}}, "dotfiles/marqel.reg"},
+        LinkCase{"a relative link", {{"config/marqel/user.reg", "../../dotfiles/marqel.reg"}}, "dotfiles/marqel.reg"},
+        LinkCase{"a chain, each link relative to its own folder",
+                 {{"config/marqel/user.reg", "../../links/current"}, {"links/current", "../dotfiles/v2/user.reg"}},
+                 "dotfiles/v2/user.reg"},
+        LinkCase{"a link to a link beside it",
+                 {{"config/marqel/user.reg", "user.reg.mine"}, {"config/marqel/user.reg.mine", "<root>/dotfiles/m.reg"}},
+                 "dotfiles/m.reg"},
+        // ".." in the link is taken from the folder the link really lies in, as the system does.
+        LinkCase{"a relative link in a linked folder",
+                 {{"config/marqel", "../dotfiles/marqel-config"}, {"dotfiles/marqel-config/user.reg", "../marqel.reg"}},
+                 "dotfiles/marqel.reg"},
+        LinkCase{"a dangling link", {{"config/marqel/user.reg", "../../dotfiles/marqel.reg"}}, "dotfiles/marqel.reg",
+                 false},
+        LinkCase{"a dangling chain", {{"config/marqel/user.reg", "../../links/a"}, {"links/a", "b"}},
+                 "links/b", false},
+        LinkCase{"a dangling link into a missing folder", {{"config/marqel/user.reg", "../../dotfiles/new/marqel.reg"}},
+                 "dotfiles/new/marqel.reg", false}));
+
+// The calls that touch the disk, as the protocol in StoreFileAccess.h names them.
+class RecordingFileSystem : public StoreFileSystem {
+ public:
+  int Open(const char* path, int flags, mode_t mode) override {
+    if ((flags & O_DIRECTORY) != 0) calls.push_back(std::string("sync folder ") + path);
+    else if ((flags & O_CREAT) != 0) calls.push_back(std::string("create ") + path);
+    return StoreFileSystem::Open(path, flags, mode);
+  }
+  int Rename(const char* from, const char* to) override {
+    calls.push_back(std::string("rename ") + from + " " + to);
+    return StoreFileSystem::Rename(from, to);
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(FileRegistryTest, AWriteThroughALinkLocksWritesAndRenamesInTheTargetsFolder) {
+  const std::string dotfiles = temp.Path() + "/dotfiles";
+  WriteFile(dotfiles + "/marqel.reg", kDesignExample);
+  std::filesystem::create_directories(folder);
+  ASSERT_EQ(::symlink("../../dotfiles/marqel.reg", path.c_str()), 0);
+  const std::string target = folder + "/../../dotfiles/marqel.reg";
+  RecordingFileSystem files;
+  FileRegistry linked(path, files);
+  ASSERT_EQ(linked.OpenKey("Software")->WriteValue("Marqel", "shift", RegistryValue::Text("3")), WriteStatus::Written);
+  EXPECT_EQ(files.calls, (std::vector<std::string>{"create " + target + ".lock", "create " + target + ".tmp",
+                                                    "rename " + target + ".tmp " + target,
+                                                    "sync folder " + folder + "/../../dotfiles"}));
+}
+
+// Links that never end at a file: no file to read, and none a save could write.
+class LinkLoops : public FileRegistryTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LinkLoops, ReadAsDefaultsAndFailTheSaveAtTheKey) {
+  const int length = GetParam();
+  std::filesystem::create_directories(folder);
+  for (int i = 0; i < length; ++i) {
+    const std::string at = i == 0 ? path : folder + "/link" + std::to_string(i);
+    const std::string to = i + 1 == length ? "user.reg" : "link" + std::to_string(i + 1);
+    ASSERT_EQ(::symlink(to.c_str(), at.c_str()), 0);
+  }
+  const std::vector<std::string> before = FolderListing();
+  EXPECT_EQ(Read("shift").Status, ReadStatus::Absent);
+  EXPECT_EQ(SaveError(registry), "Failed to create key Marqel");
+  EXPECT_EQ(FolderListing(), before);
+  EXPECT_EQ(LinkText(path), length == 1 ? "user.reg" : "link1");
+}
+
+// A link to itself, two links to each other, and a circle longer than the system follows.
+INSTANTIATE_TEST_SUITE_P(Lengths, LinkLoops, ::testing::Values(1, 2, 41));
+
+// A file the user made read-only stays as it is, mode and all; the save fails at its first value.
+class ReadOnlyStoreFiles : public FileRegistryTest, public ::testing::WithParamInterface<mode_t> {};
+
+TEST_P(ReadOnlyStoreFiles, AreLeftAloneAndFailTheFirstValue) {
+  WriteFile(path, kUsersFile);
+  ASSERT_EQ(::chmod(path.c_str(), GetParam()), 0);
+  const std::string before = Snapshot(path);
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+
+  EXPECT_EQ(Read("sensitivity").Value, RegistryValue::Text("0x1B")) << "the load still reads it";
+  EXPECT_EQ(SaveError(registry), "Failed to set data for 'radiobutton'");
+  EXPECT_EQ(Snapshot(path), before);
+  struct stat after {};
+  ::stat(path.c_str(), &after);
+  EXPECT_EQ(after.st_ino, info.st_ino) << "the file was replaced";
+  EXPECT_EQ(LeftBehind(temp.Path()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ReadOnlyStoreFiles, ::testing::Values(0400, 0444, 0555));
+
+TEST_F(FileRegistryTest, AReadOnlyFileBehindALinkIsLeftAlone) {
+  const std::string target = temp.Path() + "/dotfiles/marqel.reg";
+  WriteFile(target, kDesignExample);
+  ::chmod(target.c_str(), 0444);
+  std::filesystem::create_directories(folder);
+  ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+  EXPECT_EQ(SaveError(registry), "Failed to set data for 'radiobutton'");
+  EXPECT_EQ(ReadFile(target), kDesignExample);
+  EXPECT_EQ(ModeOf(target), 0444u);
+  EXPECT_EQ(LinkText(path), target);
+}
+
+// Without our key the read-only file cannot take it: the key is what fails.
+TEST_F(FileRegistryTest, AReadOnlyFileWithoutTheKeyFailsTheKey) {
+  WriteFile(path, "REGEDIT4\n; mine\n");
+  ::chmod(path.c_str(), 0444);
+  EXPECT_EQ(SaveError(registry), "Failed to create key Marqel");
+  EXPECT_EQ(ReadFile(path), "REGEDIT4\n; mine\n");
+}
+
+// A file the system says this process may not write (another user's), though its owner may.
+class UnwritableFiles : public StoreFileSystem {
+ public:
+  int Access(const char* path, int mode) override {
+    if ((mode & W_OK) != 0 && std::string_view(path).ends_with("user.reg")) {
+      errno = EACCES;
+      return -1;
+    }
+    return StoreFileSystem::Access(path, mode);
+  }
+};
+
+TEST_F(FileRegistryTest, AFileThisProcessMayNotWriteIsLeftAlone) {
+  WriteFile(path, kDesignExample);
+  ::chmod(path.c_str(), 0644);
+  UnwritableFiles files;
+  FileRegistry guarded(path, files);
+  EXPECT_EQ(SaveError(guarded), "Failed to set data for 'radiobutton'");
+  EXPECT_EQ(ModeOf(path), 0644u);
+}
+
+// The kernel's own refusal: a folder the user may not write to, and no file in it yet. Root
+// writes anywhere; store_fault_tests injects the same refusal for it.
+TEST_F(FileRegistryTest, AReadOnlyFolderWithoutTheFileFailsTheKey) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder; store_fault_tests injects the EACCES";
+  std::filesystem::create_directories(folder);
+  ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
+  EXPECT_EQ(SaveError(registry), "Failed to create key Marqel");
+  ::chmod(folder.c_str(), 0700);
+  EXPECT_FALSE(Exists(path));
+  EXPECT_FALSE(Exists(path + ".lock"));
+}
+
 TEST_F(FileRegistryTest, TheLoadNeverWritesAFileItCanRead) {
   WriteFile(path, kUsersFile);
   const std::vector<std::string> before = FolderListing();
@@ -332,6 +561,41 @@ TEST_F(PreferencesOnFile, UnusualValuesAreShownAsTheRulesSayAndWrittenBackInThei
             "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Marqel]\n\"radiobutton\"=\"7\"\n\"checkbox1\"=\"1\"\n"
             "\"checkbox2\"=\"1\"\n\"checkbox3\"=\"0\"\n\"checkbox4\"=\"1\"\n\"sensitivity\"=\"27\"\n"
             "\"shift\"=\"99\"\n\"mine\"=\"kept\"\n");
+}
+
+// A key deletion line after our values, as a merged export may hold: the window shows what an
+// import would leave (nothing, so the first run's settings), and OK writes after the deletion,
+// where an import keeps the values.
+TEST_F(PreferencesOnFile, AKeyDeletedAfterItsValuesLoadsAsDeletedAndOkWritesAfterTheDeletion) {
+  const std::string before =
+      "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Marqel]\n\"radiobutton\"=\"2\"\n\"sensitivity\"=\"40\"\n\n"
+      "[-HKEY_CURRENT_USER\\Software\\Marqel]\n";
+  WriteFile(path, before);
+  SetCurrentRegistry(&file);
+  application.CreateForm(Form2);
+  EXPECT_EQ(Shown(), kFirstRun);
+  Form2->RadioButton3->SetChecked(true);
+  PressOk();
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{});
+  EXPECT_EQ(ReadFile(path),
+            before + "\n[HKEY_CURRENT_USER\\Software\\Marqel]\n\"radiobutton\"=\"3\"\n\"checkbox1\"=\"1\"\n"
+                     "\"checkbox2\"=\"1\"\n\"checkbox3\"=\"1\"\n\"checkbox4\"=\"0\"\n\"sensitivity\"=\"27\"\n"
+                     "\"shift\"=\"2\"\n");
+  EXPECT_EQ(file.OpenKey("Software")->ReadValue("Marqel", "radiobutton").Value, RegistryValue::Text("3"));
+}
+
+// A read-only file: OK shows the store's error, the window stays open, the file stays.
+TEST_F(PreferencesOnFile, OkOnAReadOnlyFileShowsTheErrorAndKeepsTheWindowOpen) {
+  const std::string before = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Marqel]\n\"sensitivity\"=\"40\"\n";
+  WriteFile(path, before);
+  ::chmod(path.c_str(), 0444);
+  SetCurrentRegistry(&file);
+  application.CreateForm(Form2);
+  PressOk();
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Failed to set data for 'radiobutton'"});
+  EXPECT_TRUE(Form2->Visible());
+  EXPECT_EQ(ReadFile(path), before);
+  EXPECT_EQ(ModeOf(path), 0444u);
 }
 
 TEST_F(PreferencesOnFile, AShiftStoredAsANumberStopsTheLoadThere) {

@@ -4,10 +4,16 @@
 //
 // Opening a base key reads the file once, and the reads of that open come from what was read.
 // Reading never writes or creates anything: a missing, unreadable or damaged file reads as empty.
+// Where the path is a symbolic link, the file is the one its links end at, read and written
+// there; the links stay (StoreFileAccess.h).
+//
 // The first write of an open takes the file's lock (StoreFileAccess.h) and keeps it until the
 // key is closed, so one save is never interleaved with another copy's; every write then replaces
 // the file atomically and durably, keeping every line it does not own. A damaged file is never
-// replaced: writes to it fail with KeyNotCreated and the file stays as it is.
+// replaced: writes to it fail with KeyNotCreated and the file stays as it is. Nor is a file the
+// user made read-only: writes to it fail with ValueNotSet. A write that fails for a key the file
+// does not hold yet fails with KeyNotCreated, since the key would have come with that write: so
+// a folder that refuses new files, with no file in it, fails the key.
 #pragma once
 
 #include <chrono>

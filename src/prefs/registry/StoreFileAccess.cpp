@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <thread>
 
 namespace marqel {
@@ -78,6 +79,34 @@ std::string FolderOf(const std::string& path) {
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
+}
+
+std::optional<std::string> StoreFileTarget(const std::string& path, StoreFileSystem& files) {
+  std::string file = path;
+  for (int followed = 0;; ++followed) {
+    struct stat info {};
+    // A missing file ends the chain, and so does one that cannot be looked at: reaching it fails later.
+    if (files.Lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return file;
+    if (followed == kMaxStoreLinks) break;
+    std::string text(PATH_MAX, '\0');
+    const ssize_t length = files.Readlink(file.c_str(), text.data(), text.size());
+    if (length < 0) return std::nullopt;
+    if (static_cast<std::size_t>(length) >= text.size()) {
+      errno = ENAMETOOLONG;
+      return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(length));
+    file = text.starts_with('/') ? text : FolderOf(file) + "/" + text;
+  }
+  errno = ELOOP;
+  return std::nullopt;
+}
+
+bool IsReadOnlyFile(const std::string& path, StoreFileSystem& files) {
+  struct stat info {};
+  if (files.Stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if ((info.st_mode & S_IWUSR) == 0) return true;
+  return files.Access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
 }
 
 StoreText ReadStoreText(const std::string& path, std::size_t maxBytes, StoreFileSystem& files) {

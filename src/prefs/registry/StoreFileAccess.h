@@ -1,7 +1,13 @@
 // The store file on disk (POSIX), and how a write replaces it.
 //
+// Where "dir/user.reg" is a symbolic link (dotfile managers make them), the file it stands for
+// is the one its chain of links ends at (StoreFileTarget), and that file is read and written in
+// its own folder: "dir/user.reg" below means that file. The links themselves are never touched,
+// and a link whose target is missing gets its target made.
+//
 // A write of "dir/user.reg" goes like this:
-//   1. The folder is created where missing, mode 0700.
+//   1. The folder is created where missing, mode 0700. A file the user made read-only
+//      (IsReadOnlyFile) is left alone: the write fails here, before anything is made.
 //   2. The lock: "dir/user.reg.lock" (mode 0600) is created where missing and locked with
 //      flock(). The system drops the lock when its holder dies, so a crash never leaves a lock
 //      that blocks: the file it leaves is locked afresh by the next writer. A lock that stays
@@ -15,7 +21,9 @@
 //      Once the rename is done the new text is the file, for this and every other reader, so
 //      the write has happened even when the folder's fsync fails afterwards.
 // A crash at any moment leaves either the old file or the new one, never a torn one; a temp
-// file left behind by a crash is overwritten by the next write. A failure before the rename
+// file left behind by a crash is overwritten by the next write. Each write replaces the file
+// once: a caller that writes several values one after another (the save) may leave, at a crash,
+// a file in which the first of them are new and the rest old, each of them whole. A failure before the rename
 // removes the temp file and leaves the old file as it was; every failure returns false with
 // errno as the failing call left it.
 //
@@ -28,6 +36,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "StoreFileSystem.h"
@@ -39,6 +48,18 @@ struct StoreText {
   State state = State::Missing;
   std::string text;
 };
+
+// The file that `path` stands for: `path` itself, or, when it is a symbolic link, the file at
+// the end of its chain of links, which need not exist. A link's relative text is taken from the
+// folder the link lies in, as the system takes it. Nothing, with errno ELOOP, when the chain has
+// more links than the system follows (kMaxStoreLinks): a loop.
+inline constexpr int kMaxStoreLinks = 40;
+std::optional<std::string> StoreFileTarget(const std::string& path, StoreFileSystem& files = SystemFileSystem());
+
+// Whether `path` is a regular file the user has made read-only: one without its owner's write
+// permission (chmod a-w: 0400, 0444), or one this process may not write. The mode is checked
+// itself, not only the system's answer, since root may write any file.
+bool IsReadOnlyFile(const std::string& path, StoreFileSystem& files = SystemFileSystem());
 
 // The whole file if it is a regular file of at most `maxBytes`.
 StoreText ReadStoreText(const std::string& path, std::size_t maxBytes, StoreFileSystem& files = SystemFileSystem());

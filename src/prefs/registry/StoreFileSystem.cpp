@@ -17,6 +17,11 @@ int StoreFileSystem::Fsync(int fd) { return ::fsync(fd); }
 int StoreFileSystem::Close(int fd) { return ::close(fd); }
 int StoreFileSystem::Flock(int fd, int operation) { return ::flock(fd, operation); }
 int StoreFileSystem::Stat(const char* path, struct stat* info) { return ::stat(path, info); }
+int StoreFileSystem::Lstat(const char* path, struct stat* info) { return ::lstat(path, info); }
+ssize_t StoreFileSystem::Readlink(const char* path, char* buffer, std::size_t size) {
+  return ::readlink(path, buffer, size);
+}
+int StoreFileSystem::Access(const char* path, int mode) { return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS); }
 int StoreFileSystem::Mkdir(const char* path, mode_t mode) { return ::mkdir(path, mode); }
 int StoreFileSystem::Rename(const char* from, const char* to) { return std::rename(from, to); }
 int StoreFileSystem::Unlink(const char* path) { return ::unlink(path); }

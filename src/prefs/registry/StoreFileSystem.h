@@ -24,6 +24,10 @@ class StoreFileSystem {
   virtual int Close(int fd);
   virtual int Flock(int fd, int operation);
   virtual int Stat(const char* path, struct stat* info);
+  virtual int Lstat(const char* path, struct stat* info);
+  virtual ssize_t Readlink(const char* path, char* buffer, std::size_t size);
+  // access() as the effective user (faccessat with AT_EACCESS).
+  virtual int Access(const char* path, int mode);
   virtual int Mkdir(const char* path, mode_t mode);
   virtual int Rename(const char* from, const char* to);
   virtual int Unlink(const char* path);
