@@ -1,22 +1,28 @@
-// The drive table's refresh through the real Linux host: every letter C to Z asked the way the
-// strip asks it (its kind three times, its label and its free space once), on this machine's
-// own mounts with statvfs; then the same with one mount whose query hangs; then a machine with
-// all 24 letters in use, made of this machine's folders, with and without a hung mount.
-// A refresh must stay far under one tick (100 ms).
+// The drive table's refresh through the real Linux host and its free-space helper process: every
+// letter C to Z asked the way the strip asks it (its kind three times, its label and its free
+// space once), on this machine's own mounts with statvfs; then a machine with all 24 letters in
+// use, made of this machine's folders, with none or 20 of them hung like dead network shares:
+// the first refresh waits one bound (200 ms) for all the hung ones together, later ones none.
+// A refresh that waits for nothing must stay far under one tick (100 ms).
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "host/linux/DriveFacts.h"
+#include "host/linux/DriveModel.h"
 #include "host/linux/FileSystemSpace.h"
+#include "host/linux/FreeSpaceHelper.h"
 #include "host/linux/LinuxHost.h"
 
 namespace marqel {
@@ -38,71 +44,39 @@ int RefreshAllLetters(Host& host) {
   return drives;
 }
 
-// A statvfs that hangs on one mount until the benchmark ends, as a dead network share does.
-class HangingMount {
- public:
-  explicit HangingMount(std::string mountPoint) : state_(std::make_shared<State>()), mountPoint_(std::move(mountPoint)) {}
-  ~HangingMount() {
-    {
-      std::lock_guard lock(state_->mutex);
-      state_->released = true;
-    }
-    state_->changed.notify_all();
-  }
-
-  linuxhost::SpaceQuery Query() const {
-    return [state = state_, hung = mountPoint_](const std::string& mountPoint) {
-      if (mountPoint == hung) {
-        std::unique_lock lock(state->mutex);
-        state->changed.wait(lock, [&] { return state->released; });
-      }
-      return linuxhost::FileSystemSpace(mountPoint);
-    };
-  }
-
- private:
-  struct State {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool released = false;
-  };
-  std::shared_ptr<State> state_;
-  std::string mountPoint_;
-};
+// Drive queries closer together than this belong to one refresh; the benchmarks leave this much
+// between refreshes, outside the measure.
+constexpr auto kBetweenRefreshes = std::chrono::milliseconds(60);
 
 void ReportDrives(benchmark::State& run, int drives) { run.counters["drives"] = drives; }
 
-void BM_HostRefreshThisMachine(benchmark::State& run) {
-  LinuxHost host;
-  int drives = 0;
-  for (auto _ : run) drives = RefreshAllLetters(host);
-  ReportDrives(run, drives);
-}
-BENCHMARK(BM_HostRefreshThisMachine)->Unit(benchmark::kMicrosecond);
-
-// Each refresh with a host that has not read the mount table, devices and labels yet.
-void BM_HostRefreshThisMachineReadingTheMountTable(benchmark::State& run) {
+// Times one refresh at a time, with a pause before it so that it is a refresh of its own.
+template <typename Refresh>
+void TimeRefreshes(benchmark::State& run, Refresh refresh) {
   int drives = 0;
   for (auto _ : run) {
-    LinuxHost host;
-    drives = RefreshAllLetters(host);
+    std::this_thread::sleep_for(kBetweenRefreshes);
+    const auto start = std::chrono::steady_clock::now();
+    drives = refresh();
+    run.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   ReportDrives(run, drives);
 }
-BENCHMARK(BM_HostRefreshThisMachineReadingTheMountTable)->Unit(benchmark::kMicrosecond);
 
-// The root hangs: the first refresh waits for the bound once (outside the measure), every
-// later one fails the root at once.
-void BM_HostRefreshThisMachineWithTheRootHung(benchmark::State& run) {
-  const HangingMount hanging("/");
-  LinuxHost host("/", hanging.Query());
-  RefreshAllLetters(host);
-  int drives = 0;
-  for (auto _ : run) drives = RefreshAllLetters(host);
-  ReportDrives(run, drives);
-  if (host.GetDiskFreeSpaceA("C:\\")) run.SkipWithError("the hung root answered");
+void BM_HostRefreshThisMachine(benchmark::State& run) {
+  LinuxHost host;
+  TimeRefreshes(run, [&] { return RefreshAllLetters(host); });
 }
-BENCHMARK(BM_HostRefreshThisMachineWithTheRootHung)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HostRefreshThisMachine)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(30);
+
+// Reading the mount table, the block devices and the labels, and lettering the drives: what a
+// refresh adds when the mount table has changed or the media rescan is due.
+void BM_DriveFactsReadThisMachine(benchmark::State& run) {
+  std::size_t drives = 0;
+  for (auto _ : run) drives = linuxhost::AssignDrives(linuxhost::ReadDriveFacts("/")).size();
+  run.counters["drives"] = static_cast<double>(drives);
+}
+BENCHMARK(BM_DriveFactsReadThisMachine)->Unit(benchmark::kMicrosecond);
 
 // A system root whose mount table letters C to Z: "/" and 23 folders of this machine, each as a
 // file system of its own, so that every letter's free space is a real statvfs.
@@ -118,7 +92,7 @@ class FullMachine {
     int minor = 1;
     for (const fs::path& folder : Folders()) {
       table << 1 + minor << " 1 8:" << minor << " / " << folder.string() << " rw - ext4 /dev/sda" << minor << " rw\n";
-      if (minor == 12) hungMount_ = folder.string();
+      mounts_.push_back(folder.string());
       ++minor;
     }
   }
@@ -128,7 +102,10 @@ class FullMachine {
   }
 
   const fs::path& Root() const { return root_; }
-  const std::string& HungMount() const { return hungMount_; }
+  // The last `count` mounts (the root is never among them).
+  std::vector<std::string> HungMounts(std::size_t count) const {
+    return {mounts_.end() - static_cast<std::ptrdiff_t>(std::min(count, mounts_.size())), mounts_.end()};
+  }
 
  private:
   static std::vector<fs::path> Folders() {
@@ -145,30 +122,48 @@ class FullMachine {
   }
 
   fs::path root_;
-  std::string hungMount_;
+  std::vector<std::string> mounts_;
 };
 
-void BM_HostRefresh24Drives(benchmark::State& run) {
-  const FullMachine machine;
-  LinuxHost host(machine.Root(), linuxhost::FileSystemSpace);
-  int drives = 0;
-  for (auto _ : run) drives = RefreshAllLetters(host);
-  ReportDrives(run, drives);
-  if (drives != 24) run.SkipWithError("not all 24 letters were in use");
+// In the helper process: the mounts in `hung` never answer, as dead network shares do.
+linuxhost::SpaceQuery HangingOn(std::vector<std::string> hung) {
+  return [hung = std::move(hung)](const std::string& mountPoint) -> std::optional<DiskFreeSpace> {
+    if (std::find(hung.begin(), hung.end(), mountPoint) != hung.end()) {
+      for (;;) pause();
+    }
+    return linuxhost::FileSystemSpace(mountPoint);
+  };
 }
-BENCHMARK(BM_HostRefresh24Drives)->Unit(benchmark::kMicrosecond);
 
-void BM_HostRefresh24DrivesWithOneHung(benchmark::State& run) {
+// The first refresh with range(0) of the 24 drives hung: the one that waits for them.
+void BM_HostFirstRefresh24Drives(benchmark::State& run) {
   const FullMachine machine;
-  const HangingMount hanging(machine.HungMount());
-  LinuxHost host(machine.Root(), hanging.Query());
-  RefreshAllLetters(host);
+  const std::vector<std::string> hung = machine.HungMounts(static_cast<std::size_t>(run.range(0)));
   int drives = 0;
-  for (auto _ : run) drives = RefreshAllLetters(host);
+  for (auto _ : run) {
+    run.PauseTiming();
+    auto host = std::make_unique<LinuxHost>(machine.Root(), linuxhost::FreeSpaceHelper::Start(HangingOn(hung)));
+    run.ResumeTiming();
+    drives = RefreshAllLetters(*host);
+    run.PauseTiming();
+    host.reset();
+    run.ResumeTiming();
+  }
   ReportDrives(run, drives);
   if (drives != 24) run.SkipWithError("not all 24 letters were in use");
 }
-BENCHMARK(BM_HostRefresh24DrivesWithOneHung)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HostFirstRefresh24Drives)->ArgName("hung")->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Every later refresh with the same shares still hung: none is waited for again.
+void BM_HostLaterRefresh24Drives(benchmark::State& run) {
+  const FullMachine machine;
+  LinuxHost host(machine.Root(),
+                 linuxhost::FreeSpaceHelper::Start(HangingOn(machine.HungMounts(static_cast<std::size_t>(run.range(0))))));
+  const int drives = RefreshAllLetters(host);
+  TimeRefreshes(run, [&] { return RefreshAllLetters(host); });
+  if (drives != 24) run.SkipWithError("not all 24 letters were in use");
+}
+BENCHMARK(BM_HostLaterRefresh24Drives)->ArgName("hung")->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(30);
 
 }  // namespace
 }  // namespace marqel

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "prefs/registry/FileRegistry.h"
 #include "prefs/registry/StorePath.h"
@@ -12,6 +13,7 @@
 #include "app/Startup.h"
 #include "app/TerminationSignals.h"
 #include "app/X11Display.h"
+#include "host/linux/FreeSpaceHelper.h"
 #include "host/linux/LinuxHost.h"
 #include "ui/qt/QtWidgetSet.h"
 
@@ -43,6 +45,9 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // The free-space helper is forked while the program still has its one thread.
+  auto freeSpace = marqel::linuxhost::FreeSpaceHelper::Start();
+
   QApplication qtApplication(argc, argv);
   QApplication::setApplicationName("marqel");
   QApplication::setQuitOnLastWindowClosed(false);
@@ -51,7 +56,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("example.marqel.Marqel");
 
   ui::qt::QtWidgetSet widgets;
-  marqel::LinuxHost host;
+  marqel::LinuxHost host(std::move(freeSpace));
   marqel::FileRegistry registry(marqel::UserStoreFilePath());
   marqel::TerminationSignals terminationSignals;
   return marqel::RunMarqel(widgets, host, registry);

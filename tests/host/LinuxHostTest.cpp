@@ -1,19 +1,23 @@
 // The Linux host through the Host interface, on the desktop fixture with a scripted free-space
-// query; and the pointer on Qt's offscreen screen.
+// worker and clock; and the pointer on Qt's offscreen screen.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <thread>
+#include <fstream>
 
-#include "SpaceBoard.h"
+#include "FakeSpaceWorker.h"
 #include "host/linux/LinuxHost.h"
 
 namespace marqel {
 namespace {
 
+using linuxhost::SpaceClock;
+
+using linuxhost::FakeSpaceChannel;
+using linuxhost::FakeSpaceWorker;
 using linuxhost::Space;
-using linuxhost::SpaceBoard;
+namespace fs = std::filesystem;
 
 const std::filesystem::path kDesktop = std::filesystem::path(MARQEL_HOST_FIXTURES) / "desktop";
 
@@ -22,16 +26,27 @@ std::string RootPath(char letter) { return std::string(1, letter) + ":\\"; }
 class DesktopHost : public ::testing::Test {
  protected:
   DesktopHost() {
-    board->Answer("/", Space(100, 1000));
-    board->Answer("/home", Space(200, 2000));
-    board->Answer("/boot/efi", Space(30, 40));
-    board->Answer("/mnt/nas", Space(400, 4000));
-    board->Answer("/home/alice/remote", Space(500, 5000));
-    board->Answer("/media/alice/MY STICK", Space(600, 6000));
+    worker->answers = {{"/", Space(100, 1000)},          {"/home", Space(200, 2000)},
+                       {"/boot/efi", Space(30, 40)},     {"/mnt/nas", Space(400, 4000)},
+                       {"/home/alice/remote", Space(500, 5000)}, {"/media/alice/MY STICK", Space(600, 6000)}};
   }
 
-  std::shared_ptr<SpaceBoard> board = std::make_shared<SpaceBoard>();
-  LinuxHost host{kDesktop, linuxhost::QueryOn(board)};
+  std::shared_ptr<FakeSpaceWorker> worker = std::make_shared<FakeSpaceWorker>();
+  LinuxHost host{kDesktop, std::make_unique<FakeSpaceChannel>(worker), [worker = worker] { return worker->now; }};
+
+  // One refresh a second after the last, asking every letter the way the drive table does.
+  std::vector<std::optional<DiskFreeSpace>> Refresh() {
+    worker->now += std::chrono::seconds(1);
+    std::vector<std::optional<DiskFreeSpace>> spaces;
+    for (char letter = 'C'; letter <= 'Z'; ++letter) {
+      if (host.GetDriveTypeA(RootPath(letter)) == DriveType::NoRootDir) continue;
+      host.GetVolumeInformationA(RootPath(letter));
+      host.GetDriveTypeA(RootPath(letter));
+      spaces.push_back(host.GetDiskFreeSpaceA(RootPath(letter)));
+      host.GetDriveTypeA(RootPath(letter));
+    }
+    return spaces;
+  }
 };
 
 struct LetterCase {
@@ -77,39 +92,67 @@ TEST_F(DesktopHost, RootPathsAreReadInTheirUsualSpellingsAndNothingElse) {
 }
 
 TEST_F(DesktopHost, AHungShareFailsItsFreeSpaceAloneAndIsNotAskedAgainWhileItHangs) {
-  board->Hang("/mnt/nas");
-  // Each refresh asks every letter the way the drive table does.
-  const auto refresh = [&] {
-    std::vector<std::optional<DiskFreeSpace>> spaces;
-    for (char letter = 'C'; letter <= 'Z'; ++letter) {
-      if (host.GetDriveTypeA(RootPath(letter)) == DriveType::NoRootDir) continue;
-      host.GetVolumeInformationA(RootPath(letter));
-      host.GetDriveTypeA(RootPath(letter));
-      spaces.push_back(host.GetDiskFreeSpaceA(RootPath(letter)));
-      host.GetDriveTypeA(RootPath(letter));
-    }
-    return spaces;
-  };
+  worker->hanging = {"/mnt/nas", "/home/alice/remote"};
   std::vector<std::optional<DiskFreeSpace>> expected;
   for (const LetterCase& letter : kDesktopLetters) expected.push_back(letter.space);
-  expected[3] = std::nullopt;
+  expected[3] = expected[4] = std::nullopt;
 
-  EXPECT_EQ(refresh(), expected);
-  EXPECT_EQ(board->Finished("/mnt/nas"), 0) << "the refresh came back while the share still hung";
+  const SpaceClock::time_point start = worker->now + std::chrono::seconds(1);
+  EXPECT_EQ(Refresh(), expected);
+  EXPECT_EQ(worker->waitedUntil, std::vector<SpaceClock::time_point>{start + linuxhost::kSpaceQueryBound})
+      << "the refresh waits one bound for both shares together";
   EXPECT_EQ(host.GetVolumeInformationA("F:\\"), "media") << "the share keeps its label and its letter";
   EXPECT_EQ(host.GetDriveTypeA("F:\\"), DriveType::Remote);
-  EXPECT_EQ(refresh(), expected);
-  EXPECT_EQ(board->Started("/mnt/nas"), 1) << "no second query on the hung share";
+  EXPECT_EQ(Refresh(), expected);
+  EXPECT_EQ(worker->waitedUntil.size(), 1u) << "the next refresh does not wait for them";
+  EXPECT_EQ(worker->Sent("/mnt/nas"), 1) << "no second query on the hung share";
+  EXPECT_EQ(worker->Sent("/"), 2);
 
-  board->Release("/mnt/nas");
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  std::optional<DiskFreeSpace> space;
-  while (!space && std::chrono::steady_clock::now() < deadline) {
-    space = host.GetDiskFreeSpaceA("F:\\");
-    if (!space) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  worker->Release("/mnt/nas");
+  worker->answers["/mnt/nas"] = Space(444, 4000);
+  expected[3] = Space(444, 4000);
+  EXPECT_EQ(Refresh(), expected) << "once its query is back, the share is asked afresh";
+  EXPECT_EQ(worker->Sent("/mnt/nas"), 2);
+}
+
+TEST_F(DesktopHost, AllLettersAskedTogetherAreOneRefreshAndAPauseBeginsTheNext) {
+  Refresh();
+  EXPECT_EQ(worker->Sent("/"), 1) << "one query per mount for the whole refresh";
+  worker->now += std::chrono::milliseconds(10);
+  host.GetDiskFreeSpaceA("C:\\");
+  EXPECT_EQ(worker->Sent("/"), 1) << "a query right after the refresh still belongs to it";
+  worker->now += std::chrono::milliseconds(100);
+  host.GetDiskFreeSpaceA("C:\\");
+  EXPECT_EQ(worker->Sent("/"), 2) << "a tick later, a new refresh";
+  EXPECT_EQ(worker->Sent("/mnt/nas"), 2) << "which asks every mount again";
+}
+
+// The desktop's system files copied where the test may change the mount table.
+class ChangingTable : public ::testing::Test {
+ protected:
+  ChangingTable() {
+    fs::copy(kDesktop, root, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    for (const auto& [mount, space] : {std::pair{"/", Space(1, 1)}, {"/mnt/new", Space(7, 7)}}) worker->answers[mount] = space;
   }
-  EXPECT_EQ(space, Space(400, 4000)) << "the share answers again once its query came back";
-  EXPECT_EQ(board->Started("/mnt/nas"), 2);
+  ~ChangingTable() override { fs::remove_all(root); }
+
+  void AddMount(const std::string& line) {
+    std::ofstream(root / "proc/self/mountinfo", std::ios::app) << line << "\n";
+  }
+
+  fs::path root = fs::temp_directory_path() / ("marqel-host-" + std::to_string(::getpid()));
+  std::shared_ptr<FakeSpaceWorker> worker = std::make_shared<FakeSpaceWorker>();
+  LinuxHost host{root, std::make_unique<FakeSpaceChannel>(worker), [worker = worker] { return worker->now; }};
+};
+
+TEST_F(ChangingTable, ANewMountShowsAtTheRescanWhereTheKernelTellsNoChange) {
+  EXPECT_EQ(host.GetDriveTypeA("K:\\"), DriveType::NoRootDir);
+  AddMount("90 28 8:33 / /mnt/new rw - ext4 /dev/sdc1 rw");
+  worker->now += linuxhost::kMediaRescanPeriod - std::chrono::milliseconds(100);
+  EXPECT_EQ(host.GetDriveTypeA("K:\\"), DriveType::NoRootDir) << "a fixture file tells no change: the old table holds";
+  worker->now += std::chrono::milliseconds(100);
+  EXPECT_EQ(host.GetVolumeInformationA("I:\\"), "/mnt/new") << "the rescan reads the new mount, before the drives without a medium";
+  EXPECT_EQ(host.GetDiskFreeSpaceA("I:\\"), Space(7, 7));
 }
 
 TEST_F(DesktopHost, ReadsMemoryFromProcMeminfo) {
@@ -122,8 +165,7 @@ TEST_F(DesktopHost, ReadsMemoryFromProcMeminfo) {
 }
 
 TEST(EmptyRoot, HasOnlyTheRootDriveAndNoMemoryFigures) {
-  auto board = std::make_shared<SpaceBoard>();
-  LinuxHost host(kDesktop / "missing", linuxhost::QueryOn(board));
+  LinuxHost host(kDesktop / "missing", std::make_unique<FakeSpaceChannel>(std::make_shared<FakeSpaceWorker>()));
   EXPECT_EQ(host.GetDriveTypeA("C:\\"), DriveType::Fixed);
   EXPECT_EQ(host.GetVolumeInformationA("C:\\"), "/");
   EXPECT_EQ(host.GetDriveTypeA("D:\\"), DriveType::NoRootDir);

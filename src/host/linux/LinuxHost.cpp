@@ -4,7 +4,7 @@
 #include <ctime>
 #include <utility>
 
-#include "FileSystemSpace.h"
+#include "FreeSpaceHelper.h"
 #include "MemInfo.h"
 #include "QtScreen.h"
 #include "SystemLocale.h"
@@ -13,9 +13,18 @@
 namespace marqel {
 namespace {
 
-// One refresh of the drive table asks every letter within a few milliseconds; the drives it
-// sees are read once for it. Letters do not move while the mount table stays the same.
-constexpr std::chrono::milliseconds kDriveListLifetime{250};
+// Drive queries closer together than this belong to one refresh of the drive table: the strip
+// asks all its letters within a few milliseconds, and refreshes are a tick (100 ms) apart or
+// more. Two refreshes taken for one would only share answers; one refresh is never split.
+constexpr std::chrono::milliseconds kRefreshGap{50};
+
+std::vector<std::string> MountPointsOf(const std::vector<linuxhost::Drive>& drives) {
+  std::vector<std::string> mountPoints;
+  for (const linuxhost::Drive& drive : drives) {
+    if (drive.MountPoint) mountPoints.push_back(*drive.MountPoint);
+  }
+  return mountPoints;
+}
 
 // "D:\", "D:" or "D:/", in either case: the drive's place from C on.
 std::optional<std::size_t> DriveIndex(std::string_view rootPath) {
@@ -28,25 +37,32 @@ std::optional<std::size_t> DriveIndex(std::string_view rootPath) {
 
 }  // namespace
 
-LinuxHost::LinuxHost() : LinuxHost("/", linuxhost::FileSystemSpace) {}
+LinuxHost::LinuxHost() : LinuxHost(linuxhost::FreeSpaceHelper::Start()) {}
 
-LinuxHost::LinuxHost(std::filesystem::path systemRoot, linuxhost::SpaceQuery spaceQuery,
-                     std::chrono::milliseconds spaceQueryBound)
-    : systemRoot_(std::move(systemRoot)), spaceQuery_(std::move(spaceQuery), spaceQueryBound) {}
+LinuxHost::LinuxHost(std::unique_ptr<linuxhost::SpaceChannel> freeSpace) : LinuxHost("/", std::move(freeSpace)) {}
 
-const std::vector<linuxhost::Drive>& LinuxHost::CurrentDrives() {
-  const auto now = std::chrono::steady_clock::now();
-  if (!drivesReadAt_ || now - *drivesReadAt_ >= kDriveListLifetime) {
-    drives_ = linuxhost::AssignDrives(linuxhost::ReadDriveFacts(systemRoot_));
-    drivesReadAt_ = now;
-  }
-  return drives_;
+LinuxHost::LinuxHost(std::filesystem::path systemRoot, std::unique_ptr<linuxhost::SpaceChannel> freeSpace,
+                     Clock clock, std::chrono::milliseconds spaceQueryBound)
+    : systemRoot_(std::move(systemRoot)),
+      clock_(std::move(clock)),
+      mountTable_(systemRoot_ / "proc/self/mountinfo"),
+      drives_([root = systemRoot_] { return linuxhost::ReadDriveFacts(root); }, [this] { return mountTable_.Changed(); }),
+      freeSpace_(std::move(freeSpace), spaceQueryBound) {}
+
+void LinuxHost::FollowRefresh() {
+  const auto now = clock_();
+  const bool begins = !lastDriveQuery_ || now - *lastDriveQuery_ >= kRefreshGap;
+  lastDriveQuery_ = now;
+  if (!begins) return;
+  drives_.Update(now);
+  freeSpace_.BeginRefresh(MountPointsOf(drives_.Drives()), now);
 }
 
 const linuxhost::Drive* LinuxHost::FindDrive(std::string_view rootPath) {
+  FollowRefresh();
   const auto index = DriveIndex(rootPath);
   if (!index) return nullptr;
-  const std::vector<linuxhost::Drive>& drives = CurrentDrives();
+  const std::vector<linuxhost::Drive>& drives = drives_.Drives();
   return *index < drives.size() ? &drives[*index] : nullptr;
 }
 
@@ -64,7 +80,9 @@ std::optional<std::string> LinuxHost::GetVolumeInformationA(std::string_view roo
 std::optional<DiskFreeSpace> LinuxHost::GetDiskFreeSpaceA(std::string_view rootPath) {
   const linuxhost::Drive* drive = FindDrive(rootPath);
   if (drive == nullptr || !drive->MountPoint) return std::nullopt;
-  return spaceQuery_.Ask(*drive->MountPoint);
+  std::optional<DiskFreeSpace> space = freeSpace_.Answer(*drive->MountPoint);
+  lastDriveQuery_ = clock_();  // after a wait, the refresh goes on from here
+  return space;
 }
 
 std::optional<MemoryStatus> LinuxHost::GlobalMemoryStatus() {

@@ -1,27 +1,37 @@
 // The host on a Linux desktop. Drives are the machine's mounts lettered C to Z (see
-// DriveModel.h) with their free space from statvfs, each query bounded in time; memory from
+// DriveModel.h, read again as DriveCatalog.h says) with their free space from statvfs in a
+// helper process, one refresh waiting one bound at most (FreeSpaceRounds.h); memory from
 // /proc/meminfo; the pointer and screen through Qt on the virtual desktop; the local time from
 // the C library; the locale's formats from LC_TIME and LC_NUMERIC.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
-#include "BoundedSpaceQuery.h"
+#include "DriveCatalog.h"
 #include "DriveModel.h"
+#include "FreeSpaceRounds.h"
+#include "MountTableWatch.h"
+#include "SpaceChannel.h"
 #include "host/Host.h"
 
 namespace marqel {
 
 class LinuxHost : public Host {
  public:
-  // This machine: its own /proc, /sys and /dev, and statvfs.
+  using Clock = std::function<linuxhost::SpaceClock::time_point()>;
+
+  // This machine: its own /proc, /sys and /dev, and statvfs in a helper process started now.
   LinuxHost();
-  // The system files under `systemRoot` and free space through `spaceQuery`.
-  LinuxHost(std::filesystem::path systemRoot, linuxhost::SpaceQuery spaceQuery,
-            std::chrono::milliseconds spaceQueryBound = linuxhost::kSpaceQueryBound);
+  // This machine, with the free-space helper started earlier (FreeSpaceHelper::Start).
+  explicit LinuxHost(std::unique_ptr<linuxhost::SpaceChannel> freeSpace);
+  // The system files under `systemRoot`, free space through `freeSpace` and time from `clock`.
+  LinuxHost(std::filesystem::path systemRoot, std::unique_ptr<linuxhost::SpaceChannel> freeSpace,
+            Clock clock = linuxhost::SpaceClock::now, std::chrono::milliseconds spaceQueryBound = linuxhost::kSpaceQueryBound);
 
   DriveType GetDriveTypeA(std::string_view rootPath) override;
   std::optional<std::string> GetVolumeInformationA(std::string_view rootPath) override;
@@ -36,13 +46,16 @@ class LinuxHost : public Host {
  private:
   // The drive a root path ("D:\") names, or nullptr.
   const linuxhost::Drive* FindDrive(std::string_view rootPath);
-  // The drives, read again once they are older than one refresh of the drive table needs.
-  const std::vector<linuxhost::Drive>& CurrentDrives();
+  // Called by every drive query: the first one of a refresh of the drive table brings the
+  // drives up to date and sends all free-space queries.
+  void FollowRefresh();
 
   std::filesystem::path systemRoot_;
-  linuxhost::BoundedSpaceQuery spaceQuery_;
-  std::vector<linuxhost::Drive> drives_;
-  std::optional<std::chrono::steady_clock::time_point> drivesReadAt_;
+  Clock clock_;
+  linuxhost::MountTableWatch mountTable_;
+  linuxhost::DriveCatalog drives_;
+  linuxhost::FreeSpaceRounds freeSpace_;
+  std::optional<linuxhost::SpaceClock::time_point> lastDriveQuery_;  // when the last one returned
 };
 
 }  // namespace marqel

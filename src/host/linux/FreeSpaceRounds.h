@@ -1,0 +1,56 @@
+// The free space of the drives, one refresh of the drive table at a time, through the
+// free-space worker (SpaceChannel). The first query of a refresh hands every mount's query to the
+// worker at once, and the refresh waits for their answers against one deadline, the bound after
+// its start: however many mounts hang, a refresh waits one bound in all. A mount that has not
+// answered by then fails for this refresh and is not asked again while its query is out. An
+// answer that comes while a refresh is under way serves it (it is as fresh as its arrival); one
+// that comes between refreshes only ends the wait, and the next refresh asks afresh.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SpaceChannel.h"
+
+namespace marqel::linuxhost {
+
+constexpr std::chrono::milliseconds kSpaceQueryBound{200};
+
+class FreeSpaceRounds {
+ public:
+  // Without a channel every query fails.
+  explicit FreeSpaceRounds(std::unique_ptr<SpaceChannel> channel, std::chrono::milliseconds bound = kSpaceQueryBound);
+
+  // Begins a refresh at `now`: a query for each of `mountPoints` that has none out.
+  void BeginRefresh(const std::vector<std::string>& mountPoints, SpaceClock::time_point now);
+  // The free space of one mount for the refresh under way, waiting at most until its deadline.
+  std::optional<DiskFreeSpace> Answer(const std::string& mountPoint);
+
+  // Whether a query on this mount is still out past the deadline of the refresh that sent it.
+  bool IsStuck(const std::string& mountPoint) const;
+
+ private:
+  struct Mount {
+    std::optional<std::uint32_t> Outstanding;  // the ticket of the query not answered yet
+    bool AskedThisRefresh = false;             // only these are waited for
+    std::optional<DiskFreeSpace> Space;        // this refresh's answer
+    bool Answered = false;
+  };
+
+  void Take(const SpaceAnswer& answer);
+
+  std::unique_ptr<SpaceChannel> channel_;
+  std::chrono::milliseconds bound_;
+  std::map<std::string, Mount> mounts_;
+  std::map<std::uint32_t, std::string> tickets_;  // ticket: its mount
+  std::uint32_t nextTicket_ = 1;
+  SpaceClock::time_point start_{};
+  std::optional<SpaceClock::time_point> deadline_;
+};
+
+}  // namespace marqel::linuxhost

@@ -1,0 +1,32 @@
+#!/usr/bin/python3
+# A network share whose server is gone: a FUSE file system that mounts like sshfs (type
+# fuse.sshfs, source "user@host:/name") and whose statfs never answers, so that every
+# free-space query on it blocks in the kernel. The root directory still lists (empty), as a
+# share's cached directory would.
+#
+# Usage: hung_share.py MOUNT_POINT NAME  (stays in the foreground until killed)
+import errno
+import stat
+import sys
+import threading
+
+from fusepy import FUSE, FuseOSError, Operations
+
+
+class HungShare(Operations):
+    def getattr(self, path, fh=None):
+        if path != "/":
+            raise FuseOSError(errno.ENOENT)
+        return {"st_mode": stat.S_IFDIR | 0o755, "st_nlink": 2}
+
+    def readdir(self, path, fh):
+        return [".", ".."]
+
+    def statfs(self, path):
+        threading.Event().wait()  # the server never answers
+
+
+if __name__ == "__main__":
+    mount_point, name = sys.argv[1], sys.argv[2]
+    FUSE(HungShare(), mount_point, foreground=True, nothreads=False, allow_other=True,
+         fsname=f"alice@gone.example:/{name}", subtype="sshfs")

@@ -1,0 +1,141 @@
+// One refresh of the drive table's free space at a time: every query of a refresh out at once,
+// one deadline for all of them, a hung mount not asked again nor waited for while it hangs, and
+// late answers that never pass for fresh ones.
+#include <gtest/gtest.h>
+
+#include "FakeSpaceWorker.h"
+#include "host/linux/FreeSpaceRounds.h"
+
+namespace marqel::linuxhost {
+namespace {
+
+constexpr std::chrono::milliseconds kBound{200};
+
+class Rounds : public ::testing::Test {
+ protected:
+  std::shared_ptr<FakeSpaceWorker> worker = std::make_shared<FakeSpaceWorker>();
+  FreeSpaceRounds rounds{std::make_unique<FakeSpaceChannel>(worker), kBound};
+
+  // A refresh a second after the last one, asking each mount in turn as the strip does.
+  std::vector<std::optional<DiskFreeSpace>> Refresh(const std::vector<std::string>& mountPoints) {
+    worker->now += std::chrono::seconds(1);
+    rounds.BeginRefresh(mountPoints, worker->now);
+    std::vector<std::optional<DiskFreeSpace>> spaces;
+    for (const std::string& mountPoint : mountPoints) spaces.push_back(rounds.Answer(mountPoint));
+    return spaces;
+  }
+};
+
+std::vector<std::string> Shares(int count) {
+  std::vector<std::string> shares;
+  for (int i = 1; i <= count; ++i) shares.push_back("/mnt/share" + std::to_string(i));
+  return shares;
+}
+
+TEST_F(Rounds, PassesAnswersAndFailuresThrough) {
+  worker->answers["/"] = Space(10, 20);
+  worker->answers["/home"] = Space(30, 40);
+  EXPECT_EQ(Refresh({"/", "/unanswered", "/home"}),
+            (std::vector<std::optional<DiskFreeSpace>>{Space(10, 20), std::nullopt, Space(30, 40)}));
+  EXPECT_TRUE(worker->waitedUntil.empty()) << "answers that are there are not waited for";
+  EXPECT_EQ(rounds.Answer("/elsewhere"), std::nullopt) << "a mount the refresh did not ask fails";
+}
+
+TEST_F(Rounds, ARefreshSendsEveryQueryAtOnceAndWaitsOneBoundHoweverManyMountsHang) {
+  std::vector<std::string> mounts = {"/"};
+  for (const std::string& share : Shares(20)) {
+    mounts.push_back(share);
+    worker->hanging.insert(share);
+  }
+  mounts.push_back("/home");
+  worker->answers["/"] = Space(1, 2);
+  worker->answers["/home"] = Space(3, 4);
+
+  worker->now += std::chrono::seconds(1);
+  const SpaceClock::time_point start = worker->now;
+  rounds.BeginRefresh(mounts, start);
+  EXPECT_EQ(worker->sent, mounts) << "all queries are out before the first answer is asked";
+
+  std::vector<std::optional<DiskFreeSpace>> spaces;
+  for (const std::string& mountPoint : mounts) spaces.push_back(rounds.Answer(mountPoint));
+  std::vector<std::optional<DiskFreeSpace>> expected(mounts.size());
+  expected.front() = Space(1, 2);
+  expected.back() = Space(3, 4);
+  EXPECT_EQ(spaces, expected) << "each hung share fails alone; the drive after them still answers";
+  EXPECT_EQ(worker->waitedUntil, std::vector<SpaceClock::time_point>{start + kBound});
+  EXPECT_TRUE(rounds.IsStuck("/mnt/share7"));
+}
+
+TEST_F(Rounds, AHungMountIsNeitherAskedAgainNorWaitedForWhileItHangs) {
+  worker->answers["/"] = Space(1, 2);
+  worker->hanging.insert("/mnt/nas");
+  Refresh({"/", "/mnt/nas"});
+  const std::size_t waits = worker->waitedUntil.size();
+
+  EXPECT_EQ(Refresh({"/", "/mnt/nas"}), (std::vector<std::optional<DiskFreeSpace>>{Space(1, 2), std::nullopt}));
+  EXPECT_EQ(Refresh({"/", "/mnt/nas"}), (std::vector<std::optional<DiskFreeSpace>>{Space(1, 2), std::nullopt}));
+  EXPECT_EQ(worker->Sent("/mnt/nas"), 1);
+  EXPECT_EQ(worker->Sent("/"), 3);
+  EXPECT_EQ(worker->waitedUntil.size(), waits) << "later refreshes do not wait for the hung share";
+}
+
+TEST_F(Rounds, AnAnswerThatCameBetweenRefreshesEndsTheWaitAndTheNextRefreshAsksAfresh) {
+  worker->answers["/mnt/nas"] = Space(1, 2);
+  worker->hanging.insert("/mnt/nas");
+  Refresh({"/mnt/nas"});
+  worker->Release("/mnt/nas");  // the stale figures 1 of 2 arrive after the refresh
+  worker->answers["/mnt/nas"] = Space(5, 6);
+
+  EXPECT_EQ(Refresh({"/mnt/nas"}), (std::vector<std::optional<DiskFreeSpace>>{Space(5, 6)}));
+  EXPECT_EQ(worker->Sent("/mnt/nas"), 2);
+  EXPECT_FALSE(rounds.IsStuck("/mnt/nas"));
+}
+
+TEST_F(Rounds, AnAnswerThatComesDuringARefreshServesIt) {
+  worker->answers["/mnt/nas"] = Space(1, 2);
+  worker->hanging.insert("/mnt/nas");
+  Refresh({"/mnt/nas"});
+  worker->now += std::chrono::seconds(1);
+  rounds.BeginRefresh({"/mnt/nas"}, worker->now);
+  worker->Release("/mnt/nas");
+  EXPECT_EQ(rounds.Answer("/mnt/nas"), Space(1, 2));
+  EXPECT_EQ(worker->Sent("/mnt/nas"), 1);
+}
+
+TEST_F(Rounds, AnswersInAnyOrderReachTheirMounts) {
+  worker->answers["/a"] = Space(1, 1);
+  worker->answers["/b"] = Space(2, 2);
+  worker->hanging = {"/a", "/b"};
+  worker->now += std::chrono::seconds(1);
+  rounds.BeginRefresh({"/a", "/b"}, worker->now);
+  worker->Release("/b");
+  worker->Release("/a");
+  EXPECT_EQ(rounds.Answer("/a"), Space(1, 1));
+  EXPECT_EQ(rounds.Answer("/b"), Space(2, 2));
+  EXPECT_TRUE(worker->waitedUntil.empty());
+}
+
+TEST_F(Rounds, AMountGoneFromTheTableIsForgottenOnceItsQueryIsBack) {
+  worker->answers["/media/stick"] = Space(1, 2);
+  Refresh({"/", "/media/stick"});
+  Refresh({"/"});
+  EXPECT_EQ(rounds.Answer("/media/stick"), std::nullopt);
+  EXPECT_EQ(worker->Sent("/media/stick"), 1);
+}
+
+TEST(RoundsWithoutWorker, FailEveryQueryAtOnce) {
+  auto worker = std::make_shared<FakeSpaceWorker>();
+  worker->gone = true;
+  worker->answers["/"] = Space(1, 2);
+  FreeSpaceRounds gone(std::make_unique<FakeSpaceChannel>(worker), kBound);
+  gone.BeginRefresh({"/"}, worker->now);
+  EXPECT_EQ(gone.Answer("/"), std::nullopt);
+  EXPECT_TRUE(worker->waitedUntil.empty());
+
+  FreeSpaceRounds none(nullptr, kBound);
+  none.BeginRefresh({"/"}, worker->now);
+  EXPECT_EQ(none.Answer("/"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace marqel::linuxhost
