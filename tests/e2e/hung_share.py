@@ -4,7 +4,8 @@
 # free-space query on it blocks in the kernel. The root directory still lists (empty), as a
 # share's cached directory would.
 #
-# Usage: hung_share.py MOUNT_POINT NAME  (stays in the foreground until killed)
+# Usage: hung_share.py MOUNT_POINT NAME LOG  (stays in the foreground until killed)
+# Each statfs that reaches the share appends NAME as a line to LOG before it blocks.
 import errno
 import stat
 import sys
@@ -14,6 +15,9 @@ from fusepy import FUSE, FuseOSError, Operations
 
 
 class HungShare(Operations):
+    def __init__(self, name, log):
+        self.name, self.log = name, log
+
     def getattr(self, path, fh=None):
         if path != "/":
             raise FuseOSError(errno.ENOENT)
@@ -23,10 +27,12 @@ class HungShare(Operations):
         return [".", ".."]
 
     def statfs(self, path):
+        with open(self.log, "a") as log:
+            log.write(self.name + "\n")
         threading.Event().wait()  # the server never answers
 
 
 if __name__ == "__main__":
-    mount_point, name = sys.argv[1], sys.argv[2]
-    FUSE(HungShare(), mount_point, foreground=True, nothreads=False, allow_other=True,
+    mount_point, name, log = sys.argv[1], sys.argv[2], sys.argv[3]
+    FUSE(HungShare(name, log), mount_point, foreground=True, nothreads=False,
          fsname=f"alice@gone.example:/{name}", subtype="sshfs")
