@@ -101,6 +101,8 @@ TEST(FreeSpaceHelper, KeepsNoneOfTheProgramsFiles) {
   auto helper = FreeSpaceHelper::Start(ScriptedQuery);
   close(ours);
   ASSERT_NE(helper, nullptr);
+  ASSERT_TRUE(helper->Send(1, "/a"));
+  ASSERT_EQ(ReceiveAnswers(*helper, 1).size(), 1u) << "an answer: the helper has closed what it inherited";
   std::set<std::string> descriptors;
   for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(helper->HelperId()) + "/fd")) {
     descriptors.insert(entry.path().filename().string());
