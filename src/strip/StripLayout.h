@@ -12,7 +12,7 @@ namespace marqel {
 
 struct StripMetrics {
   static constexpr int kStatusLinePitch = 15;
-  static constexpr int kRowPitch = 13;
+  static constexpr int kRowPitch = ui::TMemo::kRowPitch;  // the columns draw their rows at it
   static constexpr int kExtraColumnHeight = 13;
   static constexpr int kExtraStripHeight = 35;
   static constexpr int kCharacterWidth = 8;

@@ -1,18 +1,20 @@
 // A frame drawn around other controls; it takes no input.
 #pragma once
 
-#include "Control.h"
+#include "GraphicControl.h"
 
 namespace ui {
 
-class TBevel : public TControl {
+class TBevel : public TGraphicControl {
  public:
-  explicit TBevel(TComponent* owner) : TControl(owner) {}
+  explicit TBevel(TComponent* owner) : TGraphicControl(owner) {}
+
+  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 
   TBevelShape Shape() const { return shape_; }
   TBevelStyle Style() const { return style_; }
-  void SetShape(TBevelShape shape) { shape_ = shape; Notify(Aspect::Style); }
-  void SetStyle(TBevelStyle style) { style_ = style; Notify(Aspect::Style); }
+  void SetShape(TBevelShape shape) { Change(shape_, shape, Aspect::Style); }
+  void SetStyle(TBevelStyle style) { Change(style_, style, Aspect::Style); }
 
  private:
   TBevelShape shape_ = TBevelShape::bsBox;

@@ -11,6 +11,8 @@ class TButton : public TControl {
  public:
   explicit TButton(TComponent* owner) : TControl(owner) { SetTabStop(true); }
 
+  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
+
   std::function<void(TObject*)> OnClick;
 
   // What a click does, from the user or from code.

@@ -1,36 +1,18 @@
-// A check box. Every change of its state runs OnClick once, whether the user clicked or code set
-// Checked; on a click the state changes first, so the handler sees the new state. Setting the
-// state it already has runs nothing.
+// A check box: a click toggles it (the change rule is TButtonControl's).
 #pragma once
 
-#include <functional>
-
-#include "Control.h"
+#include "ButtonControl.h"
 
 namespace ui {
 
-class TCheckBox : public TControl {
+class TCheckBox : public TButtonControl {
  public:
-  explicit TCheckBox(TComponent* owner) : TControl(owner) { SetTabStop(true); }
+  explicit TCheckBox(TComponent* owner) : TButtonControl(owner) { SetTabStop(true); }
 
-  bool Checked() const { return checked_; }
-  void SetChecked(bool checked) {
-    if (checked == checked_) return;
-    checked_ = checked;
-    Notify(Aspect::Checked);
-    if (OnClick) OnClick(this);
-  }
+  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 
-  std::function<void(TObject*)> OnClick;
-
-  bool Deliver(const UserEvent& event) override {
-    if (!std::holds_alternative<ClickEvent>(event)) return false;
-    SetChecked(!checked_);
-    return true;
-  }
-
- private:
-  bool checked_ = false;
+ protected:
+  bool StateAfterClick() const override { return !Checked(); }
 };
 
 }  // namespace ui

@@ -18,41 +18,24 @@ TControl::~TControl() {
   if (parent_ != nullptr) std::erase(parent_->controls_, this);
 }
 
-void TControl::SetBounds(const TRect& bounds) {
-  if (bounds == bounds_) return;
-  bounds_ = bounds;
-  Notify(Aspect::Bounds);
+void TControl::SetBounds(const TRect& bounds) { Change(bounds_, bounds, Aspect::Bounds); }
+
+void TControl::SetVisible(bool visible) { Change(visible_, visible, Aspect::Visible); }
+
+bool TControl::Showing() const {
+  for (const TControl* control = this; control != nullptr; control = control->parent_) {
+    if (!control->visible_) return false;
+  }
+  return bounds_.Width > 0 && bounds_.Height > 0;
 }
 
-void TControl::SetVisible(bool visible) {
-  if (visible == visible_) return;
-  visible_ = visible;
-  Notify(Aspect::Visible);
-}
+void TControl::SetText(const std::string& text) { Change(text_, text, Aspect::Text); }
 
-void TControl::SetText(const std::string& text) {
-  if (text == text_) return;
-  text_ = text;
-  Notify(Aspect::Text);
-}
+void TControl::SetFont(const TFont& font) { Change(font_, font, Aspect::Font); }
 
-void TControl::SetFont(const TFont& font) {
-  if (font == font_) return;
-  font_ = font;
-  Notify(Aspect::Font);
-}
+void TControl::SetColor(TColor color) { Change(color_, color, Aspect::Color); }
 
-void TControl::SetColor(TColor color) {
-  if (color == color_) return;
-  color_ = color;
-  Notify(Aspect::Color);
-}
-
-void TControl::SetTabStop(bool stop) {
-  if (stop == tabStop_) return;
-  tabStop_ = stop;
-  Notify(Aspect::Style);
-}
+void TControl::SetTabStop(bool stop) { Change(tabStop_, stop, Aspect::Style); }
 
 // The peer is made before the children's, so a child's peer always finds its parent's.
 void TControl::Realize(WidgetSet& widgets) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Component.h"
+#include "ControlVisitor.h"
 #include "Peer.h"
 #include "Types.h"
 
@@ -35,6 +36,10 @@ class TControl : public TComponent {
 
   bool Visible() const { return visible_; }
   virtual void SetVisible(bool visible);
+  // Whether anything of the control is on screen: it and its parents are visible and it is not
+  // empty. A form with no width or height is visible in the model while nothing of it is
+  // shown; every peer set maps a form's window by this rule.
+  bool Showing() const;
 
   // Caption and Text are the same string, as on the designer's controls.
   const std::string& Caption() const { return text_; }
@@ -59,10 +64,21 @@ class TControl : public TComponent {
 
   void Realize(WidgetSet& widgets) override;
 
+  // Calls the visitor's method for this control's kind; every kind of control overrides it.
+  virtual void Accept(ControlVisitor& visitor) = 0;
+
   ControlPeer* Peer() const { return peer_.get(); }
 
  protected:
   void Notify(Aspect aspect);
+
+  // Sets a property and tells the peer, or does nothing when the value is the one it has.
+  template <class T>
+  void Change(T& property, const T& value, Aspect aspect) {
+    if (property == value) return;
+    property = value;
+    Notify(aspect);
+  }
 
  private:
   TControl* parent_;

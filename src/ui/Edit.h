@@ -12,10 +12,12 @@ class TEdit : public TControl {
     SetTabStop(true);
   }
 
+  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
+
   bool ReadOnly() const { return readOnly_; }
   bool Border() const { return border_; }
-  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; Notify(Aspect::Style); }
-  void SetBorder(bool border) { border_ = border; Notify(Aspect::Style); }
+  void SetReadOnly(bool readOnly) { Change(readOnly_, readOnly, Aspect::Style); }
+  void SetBorder(bool border) { Change(border_, border, Aspect::Style); }
 
   bool Deliver(const UserEvent& event) override {
     const auto* edited = std::get_if<TextEditedEvent>(&event);

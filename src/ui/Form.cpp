@@ -7,17 +7,9 @@ TForm::TForm(TComponent* owner) : TControl(owner) {
   TControl::SetVisible(false);
 }
 
-void TForm::SetBorderStyle(TBorderStyle style) {
-  if (style == borderStyle_) return;
-  borderStyle_ = style;
-  Notify(Aspect::Style);
-}
+void TForm::SetBorderStyle(TBorderStyle style) { Change(borderStyle_, style, Aspect::WindowKind); }
 
-void TForm::SetFormStyle(TFormStyle style) {
-  if (style == formStyle_) return;
-  formStyle_ = style;
-  Notify(Aspect::Style);
-}
+void TForm::SetFormStyle(TFormStyle style) { Change(formStyle_, style, Aspect::WindowKind); }
 
 void TForm::SetVisible(bool visible) {
   if (visible == Visible()) return;

@@ -26,6 +26,8 @@ class TForm : public TControl {
  public:
   explicit TForm(TComponent* owner);
 
+  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
+
   TBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TBorderStyle style);
   TFormStyle FormStyle() const { return formStyle_; }

@@ -8,6 +8,8 @@ namespace ui {
 class TGroupBox : public TControl {
  public:
   explicit TGroupBox(TComponent* owner) : TControl(owner) {}
+
+  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 };
 
 }  // namespace ui

@@ -13,15 +13,21 @@ class TMemo : public TControl {
     SetTabStop(true);
   }
 
+  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
+
+  // The height of one line: the peers draw the lines at this pitch, and the strip's layout
+  // sizes its columns by it.
+  static constexpr int kRowPitch = 13;
+
   TStrings& Lines() { return lines_; }
   const TStrings& Lines() const { return lines_; }
 
   TAlignment Alignment() const { return alignment_; }
   bool ReadOnly() const { return readOnly_; }
   bool WordWrap() const { return wordWrap_; }
-  void SetAlignment(TAlignment alignment) { alignment_ = alignment; Notify(Aspect::Style); }
-  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; Notify(Aspect::Style); }
-  void SetWordWrap(bool wrap) { wordWrap_ = wrap; Notify(Aspect::Style); }
+  void SetAlignment(TAlignment alignment) { Change(alignment_, alignment, Aspect::Style); }
+  void SetReadOnly(bool readOnly) { Change(readOnly_, readOnly, Aspect::Style); }
+  void SetWordWrap(bool wrap) { Change(wordWrap_, wrap, Aspect::Style); }
 
  private:
   TStrings lines_;

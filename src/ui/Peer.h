@@ -25,7 +25,8 @@ enum class Aspect {
   Lines,     // a memo's lines
   Font,
   Color,
-  Style,     // a form's border style, form style; a control's other settings
+  Style,       // a control's other settings: alignment, read-only, border, auto size, tab stop ...
+  WindowKind,  // a form's border style and form style: the kind of native window it needs
 };
 
 class ControlPeer {

@@ -2,13 +2,10 @@
 
 namespace ui {
 
-void TRadioButton::SetChecked(bool checked) {
-  if (checked == checked_) return;
-  checked_ = checked;
-  Notify(Aspect::Checked);
-  if (!checked) return;
+bool TRadioButton::StateChanged() {
+  if (!Checked()) return false;
   UncheckSiblings();
-  if (OnClick) OnClick(this);
+  return true;
 }
 
 void TRadioButton::UncheckSiblings() {
@@ -17,12 +14,6 @@ void TRadioButton::UncheckSiblings() {
     auto* radio = dynamic_cast<TRadioButton*>(sibling);
     if (radio != nullptr && radio != this) radio->SetChecked(false);
   }
-}
-
-bool TRadioButton::Deliver(const UserEvent& event) {
-  if (!std::holds_alternative<ClickEvent>(event)) return false;
-  SetChecked(true);
-  return true;
 }
 
 }  // namespace ui

@@ -3,27 +3,22 @@
 // unchecked on the way runs nothing, and a click on a checked button changes nothing.
 #pragma once
 
-#include <functional>
-
-#include "Control.h"
+#include "ButtonControl.h"
 
 namespace ui {
 
-class TRadioButton : public TControl {
+class TRadioButton : public TButtonControl {
  public:
-  explicit TRadioButton(TComponent* owner) : TControl(owner) {}
+  explicit TRadioButton(TComponent* owner) : TButtonControl(owner) {}
 
-  bool Checked() const { return checked_; }
-  void SetChecked(bool checked);
+  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 
-  std::function<void(TObject*)> OnClick;
-
-  bool Deliver(const UserEvent& event) override;
+ protected:
+  bool StateAfterClick() const override { return true; }
+  bool StateChanged() override;
 
  private:
   void UncheckSiblings();
-
-  bool checked_ = false;
 };
 
 }  // namespace ui

@@ -13,6 +13,8 @@ class TRadioGroup : public TControl {
  public:
   explicit TRadioGroup(TComponent* owner) : TControl(owner) { SetTabStop(true); }
 
+  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
+
   const std::vector<std::string>& Items() const { return items_; }
 
  private:

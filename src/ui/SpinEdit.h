@@ -15,6 +15,8 @@ class TSpinEdit : public TControl {
  public:
   explicit TSpinEdit(TComponent* owner);
 
+  void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
+
   std::int32_t Value() const;
   void SetValue(std::int32_t value);
 

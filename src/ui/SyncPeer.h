@@ -20,6 +20,7 @@ class SyncPeer : public ControlPeer {
       case Aspect::Font: ApplyFont(); break;
       case Aspect::Color: ApplyColor(); break;
       case Aspect::Style: ApplyStyle(); break;
+      case Aspect::WindowKind: ApplyWindowKind(); break;
     }
   }
 
@@ -30,6 +31,7 @@ class SyncPeer : public ControlPeer {
     if (!HasNative()) return;
     ApplyFont();
     ApplyColor();
+    ApplyWindowKind();
     ApplyStyle();
     ApplyText();
     ApplyChecked();
@@ -45,6 +47,7 @@ class SyncPeer : public ControlPeer {
   virtual void ApplyColor() {}
   virtual void ApplyText() {}
   virtual void ApplyStyle() {}
+  virtual void ApplyWindowKind() {}
   virtual void ApplyChecked() {}
   virtual void ApplyLines() {}
 };

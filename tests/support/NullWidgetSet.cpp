@@ -5,12 +5,7 @@
 
 namespace marqel::test {
 
-bool NullPeer::Mapped() const {
-  for (const ui::TControl* control = &control_; control != nullptr; control = control->Parent()) {
-    if (!control->Visible()) return false;
-  }
-  return control_.Width() > 0 && control_.Height() > 0;
-}
+bool NullPeer::Mapped() const { return control_.Showing(); }
 
 std::unique_ptr<ui::ControlPeer> NullWidgetSet::CreatePeer(ui::TControl& control) {
   auto peer = std::make_unique<NullPeer>(control);

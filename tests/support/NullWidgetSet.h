@@ -22,7 +22,7 @@ class NullPeer : public ui::ControlPeer {
   explicit NullPeer(ui::TControl& control) : control_(control) {}
   void Changed(ui::Aspect aspect) override { ++changes[aspect]; }
 
-  // Whether the native window would be mapped: visible, with its parents, and not empty.
+  // Whether the native window would be mapped (TControl::Showing, the rule every peer set keeps).
   bool Mapped() const;
 
   std::map<ui::Aspect, int> changes;

@@ -1,11 +1,17 @@
 // The controls' semantics that the program relies on.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "UiFixture.h"
 #include "support/UserActions.h"
+#include "ui/Bevel.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
+#include "ui/Edit.h"
 #include "ui/GroupBox.h"
+#include "ui/Label.h"
 #include "ui/Memo.h"
 #include "ui/RadioButton.h"
 
@@ -44,6 +50,62 @@ TEST_F(ControlsTest, SettersGivenTheCurrentValueTellThePeerNothing) {
   EXPECT_EQ(peer->changes[ui::Aspect::Bounds], boundsChanges + 1);
   EXPECT_EQ(form->BoundsRect(), (ui::TRect{1, 2, 3, 5}));
 }
+
+// Each kind's own settings: the first setting of a new value tells the peer once, the same
+// value again tells it nothing. A form's border and form style are the kind of native window it
+// needs; the other settings never ask for a new one.
+struct SettingCase {
+  const char* name;
+  ui::Aspect aspect;
+  std::function<void(ui::TForm&)> set;  // sets a value other than the default
+};
+
+class SettingChanges : public UiFixture, public ::testing::WithParamInterface<SettingCase> {};
+
+TEST_P(SettingChanges, TellThePeerOnceAndNothingWhenTheValueIsTheSame) {
+  ui::TForm* form = NewForm();
+  GetParam().set(*form);
+  ui::TControl* changed = form->Controls().empty() ? form : form->Controls().back();
+  NullPeer* peer = widgets.PeerOf(*changed);
+  const std::map<ui::Aspect, int> before = peer->changes;
+  GetParam().set(*form);
+  EXPECT_EQ(peer->changes, before) << "the same value again";
+  for (ui::Aspect other : {ui::Aspect::Style, ui::Aspect::WindowKind}) {
+    if (other != GetParam().aspect) EXPECT_EQ(peer->changes[other], 0);
+  }
+  EXPECT_EQ(peer->changes[GetParam().aspect], 1);
+}
+
+template <class T>
+T& Only(ui::TForm& form) {
+  if (form.Controls().empty()) ui::Create<T>(form, "Control");
+  return static_cast<T&>(*form.Controls().back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SettingChanges,
+    ::testing::Values(
+        SettingCase{"LabelAutoSize", ui::Aspect::Style, [](ui::TForm& f) { Only<ui::TLabel>(f).SetAutoSize(false); }},
+        SettingCase{"LabelTransparent", ui::Aspect::Style,
+                    [](ui::TForm& f) { Only<ui::TLabel>(f).SetTransparent(true); }},
+        SettingCase{"LabelAlignment", ui::Aspect::Style,
+                    [](ui::TForm& f) { Only<ui::TLabel>(f).SetAlignment(ui::TAlignment::taCenter); }},
+        SettingCase{"BevelShape", ui::Aspect::Style,
+                    [](ui::TForm& f) { Only<ui::TBevel>(f).SetShape(ui::TBevelShape::bsFrame); }},
+        SettingCase{"BevelStyle", ui::Aspect::Style,
+                    [](ui::TForm& f) { Only<ui::TBevel>(f).SetStyle(ui::TBevelStyle::bsRaised); }},
+        SettingCase{"EditReadOnly", ui::Aspect::Style, [](ui::TForm& f) { Only<ui::TEdit>(f).SetReadOnly(true); }},
+        SettingCase{"EditBorder", ui::Aspect::Style, [](ui::TForm& f) { Only<ui::TEdit>(f).SetBorder(false); }},
+        SettingCase{"MemoAlignment", ui::Aspect::Style,
+                    [](ui::TForm& f) { Only<ui::TMemo>(f).SetAlignment(ui::TAlignment::taRightJustify); }},
+        SettingCase{"MemoReadOnly", ui::Aspect::Style, [](ui::TForm& f) { Only<ui::TMemo>(f).SetReadOnly(true); }},
+        SettingCase{"MemoWordWrap", ui::Aspect::Style, [](ui::TForm& f) { Only<ui::TMemo>(f).SetWordWrap(false); }},
+        SettingCase{"TabStop", ui::Aspect::Style, [](ui::TForm& f) { Only<ui::TLabel>(f).SetTabStop(true); }},
+        SettingCase{"FormBorderStyle", ui::Aspect::WindowKind,
+                    [](ui::TForm& f) { f.SetBorderStyle(ui::TBorderStyle::bsToolWindow); }},
+        SettingCase{"FormStyle", ui::Aspect::WindowKind,
+                    [](ui::TForm& f) { f.SetFormStyle(ui::TFormStyle::fsStayOnTop); }}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ControlsTest, AFormZeroPixelsHighIsVisibleButNotMapped) {
   ui::TForm* form = NewForm();

@@ -1,16 +1,13 @@
 #include "QtButtonPeers.h"
 
-#include <QCheckBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "QtText.h"
 #include "ui/Dispatch.h"
 
 namespace ui::qt {
 namespace {
-
-QString Latin1(const std::string& text) { return QString::fromLatin1(text.c_str()); }
 
 void SetFocusPolicy(QWidget* widget, const TControl& control) {
   widget->setFocusPolicy(control.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
@@ -24,50 +21,27 @@ QtButtonPeer::QtButtonPeer(TButton& button) : QtControlPeer(button, new QPushBut
   widget->setStyleSheet("QPushButton { padding: 0px; }");
   SetFocusPolicy(widget, button);
   QObject::connect(widget, &QPushButton::clicked, [&button] { Deliver(button, ClickEvent{}); });
-  StackAsWindowed(widget);
   ApplyAll();
 }
 
-void QtButtonPeer::ApplyText() { static_cast<QPushButton*>(Widget())->setText(Latin1(control_.Caption())); }
+void QtButtonPeer::ApplyText() { static_cast<QPushButton*>(Widget())->setText(ToQString(control_.Caption())); }
 
-QtCheckBoxPeer::QtCheckBoxPeer(TCheckBox& box) : QtControlPeer(box, new QCheckBox(ParentWidget(box))), box_(box) {
-  auto* widget = static_cast<QCheckBox*>(Widget());
-  SetFocusPolicy(widget, box);
-  QObject::connect(widget, &QCheckBox::clicked, [this] {
-    Deliver(box_, ClickEvent{});
+QtCheckablePeer::QtCheckablePeer(TButtonControl& button, QAbstractButton* widget)
+    : QtControlPeer(button, widget), button_(button) {
+  widget->setAutoExclusive(false);
+  SetFocusPolicy(widget, button);
+  QObject::connect(widget, &QAbstractButton::clicked, [this] {
+    Deliver(button_, ClickEvent{});
     ApplyChecked();
   });
-  StackAsWindowed(widget);
   ApplyAll();
 }
 
-void QtCheckBoxPeer::ApplyText() { static_cast<QCheckBox*>(Widget())->setText(Latin1(box_.Caption())); }
+void QtCheckablePeer::ApplyText() { Button()->setText(ToQString(button_.Caption())); }
 
-void QtCheckBoxPeer::ApplyChecked() {
-  auto* widget = static_cast<QCheckBox*>(Widget());
-  const QSignalBlocker quiet(widget);
-  widget->setChecked(box_.Checked());
-}
-
-QtRadioButtonPeer::QtRadioButtonPeer(TRadioButton& radio)
-    : QtControlPeer(radio, new QRadioButton(ParentWidget(radio))), radio_(radio) {
-  auto* widget = static_cast<QRadioButton*>(Widget());
-  widget->setAutoExclusive(false);  // the model excludes siblings
-  SetFocusPolicy(widget, radio);
-  QObject::connect(widget, &QRadioButton::clicked, [this] {
-    Deliver(radio_, ClickEvent{});
-    ApplyChecked();
-  });
-  StackAsWindowed(widget);
-  ApplyAll();
-}
-
-void QtRadioButtonPeer::ApplyText() { static_cast<QRadioButton*>(Widget())->setText(Latin1(radio_.Caption())); }
-
-void QtRadioButtonPeer::ApplyChecked() {
-  auto* widget = static_cast<QRadioButton*>(Widget());
-  const QSignalBlocker quiet(widget);
-  widget->setChecked(radio_.Checked());
+void QtCheckablePeer::ApplyChecked() {
+  const QSignalBlocker quiet(Button());
+  Button()->setChecked(button_.Checked());
 }
 
 }  // namespace ui::qt

@@ -3,10 +3,11 @@
 // as a user event and the native state never differs from the model's.
 #pragma once
 
+#include <QAbstractButton>
+
 #include "QtControlPeer.h"
 #include "ui/Button.h"
-#include "ui/CheckBox.h"
-#include "ui/RadioButton.h"
+#include "ui/ButtonControl.h"
 
 namespace ui::qt {
 
@@ -18,28 +19,20 @@ class QtButtonPeer : public QtControlPeer {
   void ApplyText() override;
 };
 
-class QtCheckBoxPeer : public QtControlPeer {
+// A check box (QCheckBox) or a radio button (QRadioButton): the model's state is its check mark.
+// The model excludes a radio button's siblings, so Qt's own exclusion is off.
+class QtCheckablePeer : public QtControlPeer {
  public:
-  explicit QtCheckBoxPeer(TCheckBox& box);
+  QtCheckablePeer(TButtonControl& button, QAbstractButton* widget);
 
  protected:
   void ApplyText() override;
   void ApplyChecked() override;
 
  private:
-  TCheckBox& box_;
-};
+  QAbstractButton* Button() const { return static_cast<QAbstractButton*>(Widget()); }
 
-class QtRadioButtonPeer : public QtControlPeer {
- public:
-  explicit QtRadioButtonPeer(TRadioButton& radio);
-
- protected:
-  void ApplyText() override;
-  void ApplyChecked() override;
-
- private:
-  TRadioButton& radio_;
+  TButtonControl& button_;
 };
 
 }  // namespace ui::qt

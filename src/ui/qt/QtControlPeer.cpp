@@ -1,13 +1,23 @@
 #include "QtControlPeer.h"
 
 #include "QtLook.h"
+#include "ui/GraphicControl.h"
 
 namespace ui::qt {
 namespace {
 constexpr const char* kWindowed = "marqelWindowed";
 }
 
-QtControlPeer::QtControlPeer(TControl& control, QWidget* widget) : control_(control), widget_(widget) {}
+// Painted controls (bevels, labels) lie below the windowed ones (buttons, fields, boxes) of the
+// same parent, whatever their creation order; the model says which a control is.
+QtControlPeer::QtControlPeer(TControl& control, QWidget* widget) : control_(control), widget_(widget) {
+  if (control.Parent() == nullptr) return;
+  if (dynamic_cast<const TGraphicControl*>(&control) != nullptr) {
+    StackAsPainted(widget);
+  } else {
+    StackAsWindowed(widget);
+  }
+}
 
 QtControlPeer::~QtControlPeer() { delete widget_.data(); }
 
@@ -40,12 +50,12 @@ void QtControlPeer::ApplyColor() {
   widget_->setPalette(palette);
 }
 
-void StackAsWindowed(QWidget* widget) {
+void QtControlPeer::StackAsWindowed(QWidget* widget) {
   widget->setProperty(kWindowed, true);
   widget->raise();
 }
 
-void StackAsPainted(QWidget* widget) {
+void QtControlPeer::StackAsPainted(QWidget* widget) {
   QWidget* parent = widget->parentWidget();
   if (parent == nullptr) return;
   for (QObject* sibling : parent->children()) {

@@ -31,12 +31,10 @@ class QtControlPeer : public SyncPeer {
   TControl& control_;
 
  private:
+  static void StackAsWindowed(QWidget* widget);
+  static void StackAsPainted(QWidget* widget);
+
   QPointer<QWidget> widget_;
 };
-
-// Windowed controls (buttons, fields, boxes) lie above the painted ones (bevels, labels) of
-// the same parent, whatever their creation order.
-void StackAsWindowed(QWidget* widget);
-void StackAsPainted(QWidget* widget);
 
 }  // namespace ui::qt

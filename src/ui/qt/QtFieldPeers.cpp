@@ -5,16 +5,14 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "QtText.h"
 #include "ui/Dispatch.h"
 
 namespace ui::qt {
 namespace {
 
-QString Latin1(const std::string& text) { return QString::fromLatin1(text.c_str()); }
-std::string FromLatin1(const QString& text) { return text.toLatin1().toStdString(); }
-
 void SetTextQuietly(QLineEdit* line, const std::string& text) {
-  const QString wanted = Latin1(text);
+  const QString wanted = ToQString(text);
   if (line->text() == wanted) return;
   const QSignalBlocker quiet(line);
   line->setText(wanted);
@@ -27,7 +25,7 @@ class SpinWidget : public QAbstractSpinBox {
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     setKeyboardTracking(true);
     connect(lineEdit(), &QLineEdit::textEdited,
-            [this](const QString& text) { Deliver(spin_, TextEditedEvent{FromLatin1(text)}); });
+            [this](const QString& text) { Deliver(spin_, TextEditedEvent{FromQString(text)}); });
   }
   QLineEdit* Line() const { return lineEdit(); }
 
@@ -64,8 +62,7 @@ class SpinWidget : public QAbstractSpinBox {
 QtEditPeer::QtEditPeer(TEdit& edit) : QtControlPeer(edit, new QLineEdit(ParentWidget(edit))), edit_(edit) {
   auto* line = static_cast<QLineEdit*>(Widget());
   QObject::connect(line, &QLineEdit::textEdited,
-                   [this](const QString& text) { Deliver(edit_, TextEditedEvent{FromLatin1(text)}); });
-  StackAsWindowed(line);
+                   [this](const QString& text) { Deliver(edit_, TextEditedEvent{FromQString(text)}); });
   ApplyAll();
 }
 
@@ -81,7 +78,6 @@ void QtEditPeer::ApplyStyle() {
 
 QtSpinEditPeer::QtSpinEditPeer(TSpinEdit& spin)
     : QtControlPeer(spin, new SpinWidget(ParentWidget(spin), spin)), spin_(spin) {
-  StackAsWindowed(Widget());
   ApplyAll();
 }
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "QtText.h"
 #include "ui/Dispatch.h"
 
 namespace ui::qt {
@@ -55,22 +56,29 @@ QtFormPeer::QtFormPeer(TForm& form) : QtControlPeer(form, new FormWindow), form_
   auto* window = static_cast<FormWindow*>(Widget());
   window->peer = this;
   window->setAutoFillBackground(true);
-  ApplyAll();  // the native window exists from here on, mapped or not
+  ApplyAll();
+  window->winId();  // the native window exists from here on, mapped or not
 }
 
-void QtFormPeer::ApplyStyle() {
+// Qt makes a new native window for new flags, so they are set only when the kind of window
+// changes. A hidden window gets its new native window when it is next shown: floating or docking
+// the strip, which changes its border and its form style while it is hidden, builds one native
+// window, not one for each.
+void QtFormPeer::ApplyWindowKind() {
   QWidget* window = Widget();
-  const bool wasVisible = window->isVisible();
-  window->setWindowFlags(FlagsFor(form_));  // Qt makes a new native window for new flags
   window->setAttribute(Qt::WA_ShowWithoutActivating, !form_.ActivateOnShow());
+  const Qt::WindowFlags flags = FlagsFor(form_);
+  if (flags == kind_) return;
+  kind_ = flags;
+  const bool wasVisible = window->isVisible();
+  window->setWindowFlags(flags);
   frame_ = QMargins();
   ApplyBounds();
-  window->winId();
   if (wasVisible) ApplyVisible();
 }
 
 void QtFormPeer::ApplyText() {
-  Widget()->setWindowTitle(QString::fromLatin1(form_.Caption().c_str()));
+  Widget()->setWindowTitle(ToQString(form_.Caption()));
 }
 
 QSize QtFormPeer::ClientSize() const {
@@ -94,7 +102,7 @@ void QtFormPeer::ApplyBounds() {
 
 void QtFormPeer::ApplyVisible() {
   QWidget* window = Widget();
-  const bool mapped = form_.Visible() && form_.Width() > 0 && form_.Height() > 0;
+  const bool mapped = form_.Showing();
   if (mapped == window->isVisible()) return;
   if (mapped) {
     window->show();

@@ -28,7 +28,7 @@ class QtFormPeer : public QtControlPeer {
   void ApplyBounds() override;
   void ApplyVisible() override;
   void ApplyText() override;
-  void ApplyStyle() override;
+  void ApplyWindowKind() override;
 
  private:
   bool FrameChanged();
@@ -36,6 +36,7 @@ class QtFormPeer : public QtControlPeer {
   QSize ClientSize() const;
 
   TForm& form_;
+  Qt::WindowFlags kind_;  // the flags last set, for the kind of native window
   QMargins frame_;
   bool applying_ = false;
 };

@@ -2,16 +2,17 @@
 
 #include <QGroupBox>
 
+#include "QtText.h"
+
 namespace ui::qt {
 
 QtGroupPeer::QtGroupPeer(TControl& group) : QtControlPeer(group, new QGroupBox(ParentWidget(group))) {
   Widget()->setFocusPolicy(Qt::NoFocus);
-  StackAsWindowed(Widget());
   ApplyAll();
 }
 
 void QtGroupPeer::ApplyText() {
-  static_cast<QGroupBox*>(Widget())->setTitle(QString::fromLatin1(control_.Caption().c_str()));
+  static_cast<QGroupBox*>(Widget())->setTitle(ToQString(control_.Caption()));
 }
 
 }  // namespace ui::qt

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QPainter>
 
+#include "QtText.h"
+
 namespace ui::qt {
 namespace {
 
@@ -29,9 +31,9 @@ class MemoWidget : public QFrame {
     int top = area.top();
     for (const std::string& line : memo_.Lines().Lines()) {
       if (top >= area.bottom()) break;
-      painter.drawText(QRect(area.left(), top, area.width(), QtMemoPeer::kRowPitch),
-                       horizontal | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromLatin1(line.c_str()));
-      top += QtMemoPeer::kRowPitch;
+      painter.drawText(QRect(area.left(), top, area.width(), TMemo::kRowPitch),
+                       horizontal | Qt::AlignVCenter | Qt::TextSingleLine, ToQString(line));
+      top += TMemo::kRowPitch;
     }
   }
 
@@ -42,7 +44,6 @@ class MemoWidget : public QFrame {
 }  // namespace
 
 QtMemoPeer::QtMemoPeer(TMemo& memo) : QtControlPeer(memo, new MemoWidget(ParentWidget(memo), memo)) {
-  StackAsWindowed(Widget());
   ApplyAll();
 }
 

@@ -1,5 +1,5 @@
-// A read-only column of lines drawn at a fixed 13-pixel row pitch inside a sunken border, with
-// no scroll bars and the arrow pointer, as the strip's layout expects.
+// A read-only column of lines drawn at the memo's fixed row pitch (TMemo::kRowPitch) inside a
+// sunken border, with no scroll bars and the arrow pointer, as the strip's layout expects.
 #pragma once
 
 #include "QtControlPeer.h"
@@ -10,8 +10,6 @@ namespace ui::qt {
 class QtMemoPeer : public QtControlPeer {
  public:
   explicit QtMemoPeer(TMemo& memo);
-
-  static constexpr int kRowPitch = 13;
 
  protected:
   void ApplyLines() override;

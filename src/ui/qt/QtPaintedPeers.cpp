@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "QtLook.h"
+#include "QtText.h"
 
 namespace ui::qt {
 namespace {
@@ -40,7 +41,6 @@ class BevelWidget : public QWidget {
 }  // namespace
 
 QtBevelPeer::QtBevelPeer(TBevel& bevel) : QtControlPeer(bevel, new BevelWidget(ParentWidget(bevel), bevel)) {
-  StackAsPainted(Widget());
   ApplyAll();
 }
 
@@ -49,12 +49,11 @@ QtLabelPeer::QtLabelPeer(TLabel& label) : QtControlPeer(label, new QLabel(Parent
   widget->setWordWrap(false);
   widget->setTextFormat(Qt::PlainText);
   widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-  StackAsPainted(widget);
   ApplyAll();
 }
 
 void QtLabelPeer::ApplyText() {
-  static_cast<QLabel*>(Widget())->setText(QString::fromLatin1(label_.Caption().c_str()));
+  static_cast<QLabel*>(Widget())->setText(ToQString(label_.Caption()));
   if (label_.AutoSize()) ApplyBounds();
 }
 

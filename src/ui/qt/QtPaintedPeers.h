@@ -1,4 +1,5 @@
-// The painted controls, which take no input: bevels and labels.
+// The painted controls (TGraphicControl), which take no input: bevels and labels. Each is a
+// widget of its own, stacked below its parent's windowed controls.
 #pragma once
 
 #include "QtControlPeer.h"

@@ -1,8 +1,10 @@
 #include "QtWidgetSet.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "QtButtonPeers.h"
@@ -12,8 +14,12 @@
 #include "QtLook.h"
 #include "QtMemoPeer.h"
 #include "QtPaintedPeers.h"
+#include "QtText.h"
+#include "ui/CheckBox.h"
+#include "ui/ControlVisitor.h"
 #include "ui/Dispatch.h"
 #include "ui/GroupBox.h"
+#include "ui/RadioButton.h"
 #include "ui/RadioGroup.h"
 #include "ui/Timer.h"
 
@@ -41,12 +47,28 @@ class QtTimerPeer : public TimerPeer {
   QTimer native_;
 };
 
-template <class Peer, class Control>
-std::unique_ptr<ControlPeer> Make(TControl& control) {
-  auto* typed = dynamic_cast<Control*>(&control);
-  if (typed == nullptr) return nullptr;
-  return std::make_unique<Peer>(*typed);
-}
+// The peer of each kind of control: leaving a kind out makes this class abstract, and the
+// build fails below.
+class QtPeerFactory final : public ControlVisitor {
+ public:
+  std::unique_ptr<ControlPeer> peer;
+
+  void Visit(TForm& form) override { peer = std::make_unique<QtFormPeer>(form); }
+  void Visit(TLabel& label) override { peer = std::make_unique<QtLabelPeer>(label); }
+  void Visit(TBevel& bevel) override { peer = std::make_unique<QtBevelPeer>(bevel); }
+  void Visit(TButton& button) override { peer = std::make_unique<QtButtonPeer>(button); }
+  void Visit(TCheckBox& box) override {
+    peer = std::make_unique<QtCheckablePeer>(box, new QCheckBox(QtControlPeer::ParentWidget(box)));
+  }
+  void Visit(TRadioButton& radio) override {
+    peer = std::make_unique<QtCheckablePeer>(radio, new QRadioButton(QtControlPeer::ParentWidget(radio)));
+  }
+  void Visit(TEdit& edit) override { peer = std::make_unique<QtEditPeer>(edit); }
+  void Visit(TMemo& memo) override { peer = std::make_unique<QtMemoPeer>(memo); }
+  void Visit(TSpinEdit& spin) override { peer = std::make_unique<QtSpinEditPeer>(spin); }
+  void Visit(TGroupBox& group) override { peer = std::make_unique<QtGroupPeer>(group); }
+  void Visit(TRadioGroup& group) override { peer = std::make_unique<QtGroupPeer>(group); }
+};
 
 }  // namespace
 
@@ -55,18 +77,9 @@ QtWidgetSet::QtWidgetSet() = default;
 QtWidgetSet::~QtWidgetSet() { delete errorBox_.data(); }
 
 std::unique_ptr<ControlPeer> QtWidgetSet::CreatePeer(TControl& control) {
-  using Factory = std::unique_ptr<ControlPeer> (*)(TControl&);
-  // The most derived kinds come first.
-  static const Factory factories[] = {
-      Make<QtFormPeer, TForm>,         Make<QtSpinEditPeer, TSpinEdit>, Make<QtEditPeer, TEdit>,
-      Make<QtMemoPeer, TMemo>,         Make<QtCheckBoxPeer, TCheckBox>, Make<QtRadioButtonPeer, TRadioButton>,
-      Make<QtButtonPeer, TButton>,     Make<QtLabelPeer, TLabel>,       Make<QtBevelPeer, TBevel>,
-      Make<QtGroupPeer, TGroupBox>,    Make<QtGroupPeer, TRadioGroup>,
-  };
-  for (Factory factory : factories) {
-    if (auto peer = factory(control)) return peer;
-  }
-  return nullptr;
+  QtPeerFactory factory;
+  control.Accept(factory);
+  return std::move(factory.peer);
 }
 
 std::unique_ptr<TimerPeer> QtWidgetSet::CreateTimerPeer(TTimer& timer) {
@@ -80,8 +93,8 @@ void QtWidgetSet::Quit() { QCoreApplication::exit(0); }
 
 void QtWidgetSet::ShowErrorBox(const std::string& text, const std::string& caption,
                                std::function<void()> onClosed) {
-  auto* box = new QMessageBox(QMessageBox::Critical, QString::fromLatin1(caption.c_str()),
-                              QString::fromLatin1(text.c_str()), QMessageBox::Ok);
+  auto* box = new QMessageBox(QMessageBox::Critical, ToQString(caption),
+                              ToQString(text), QMessageBox::Ok);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowFlag(Qt::WindowStaysOnTopHint);
   QObject::connect(box, &QMessageBox::finished, [onClosed = std::move(onClosed)](int) { onClosed(); });
@@ -95,7 +108,7 @@ void QtWidgetSet::ShowErrorBox(const std::string& text, const std::string& capti
 void QtWidgetSet::Beep() { QApplication::beep(); }
 
 int QtWidgetSet::TextWidth(const TFont& font, const std::string& text) {
-  return QFontMetrics(ToQFont(font)).horizontalAdvance(QString::fromLatin1(text.c_str()));
+  return QFontMetrics(ToQFont(font)).horizontalAdvance(ToQString(text));
 }
 
 }  // namespace ui::qt

@@ -6,8 +6,7 @@
 
 #include "Win32WindowPeer.h"
 #include "ui/Button.h"
-#include "ui/CheckBox.h"
-#include "ui/RadioButton.h"
+#include "ui/ButtonControl.h"
 
 namespace ui::win32 {
 
@@ -17,19 +16,18 @@ class Win32ButtonPeer : public Win32WindowPeer {
   void Command(WORD code) override;
 };
 
-// A check box or a radio button: the model's state is its check mark.
+// A check box (BS_CHECKBOX) or a radio button (BS_RADIOBUTTON): the model's state is its check
+// mark.
 class Win32CheckPeer : public Win32WindowPeer {
  public:
-  Win32CheckPeer(TCheckBox& box, Win32WidgetSet& widgets);
-  Win32CheckPeer(TRadioButton& radio, Win32WidgetSet& widgets);
+  Win32CheckPeer(TButtonControl& button, Win32WidgetSet& widgets, DWORD style);
   void Command(WORD code) override;
 
  protected:
   void ApplyChecked() override;
 
  private:
-  Win32CheckPeer(TControl& control, Win32WidgetSet& widgets, DWORD style);
-  bool ModelChecked() const;
+  TButtonControl& button_;
 };
 
 }  // namespace ui::win32

@@ -68,11 +68,9 @@ Win32FormPeer::Win32FormPeer(TForm& form, Win32WidgetSet& widgets) : Win32Window
 
 Win32FormPeer::~Win32FormPeer() { widgets_.FormShown(this, false); }
 
-bool Win32FormPeer::Mapped() const { return form_.Visible() && form_.Width() > 0 && form_.Height() > 0; }
-
 // Win32 cannot make a window topmost through its extended style alone: the z-order is set
 // with the frame change.
-void Win32FormPeer::ApplyStyle() {
+void Win32FormPeer::ApplyWindowKind() {
   HWND hwnd = Handle();
   const WindowStyles styles = StylesOf(form_);
   const LONG_PTR visible = GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_VISIBLE;
@@ -96,7 +94,7 @@ void Win32FormPeer::ApplyBounds() {
 
 void Win32FormPeer::ApplyVisible() {
   HWND hwnd = Handle();
-  const bool mapped = Mapped();
+  const bool mapped = form_.Showing();
   if (mapped != (IsWindowVisible(hwnd) != FALSE)) {
     applying_ = true;
     if (!mapped) {

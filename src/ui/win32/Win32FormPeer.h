@@ -19,7 +19,6 @@ class Win32FormPeer : public Win32WindowPeer {
   ~Win32FormPeer() override;
 
   TForm& Form() const { return form_; }
-  bool Mapped() const;
 
   // Registers the window class of forms, once per process.
   static void RegisterWindowClass(HINSTANCE instance);
@@ -27,7 +26,7 @@ class Win32FormPeer : public Win32WindowPeer {
  protected:
   void ApplyBounds() override;
   void ApplyVisible() override;
-  void ApplyStyle() override;
+  void ApplyWindowKind() override;
   void ApplyFont() override {}
 
  private:

@@ -27,7 +27,7 @@ UINT AlignmentOf(TAlignment alignment) {
 
 }  // namespace
 
-Win32GraphicPeer::Win32GraphicPeer(TControl& control, Win32WidgetSet& widgets) : control_(control), widgets_(widgets) {}
+Win32GraphicPeer::Win32GraphicPeer(TGraphicControl& control, Win32WidgetSet& widgets) : control_(control), widgets_(widgets) {}
 
 Win32GraphicPeer::~Win32GraphicPeer() { Invalidate(painted_); }
 
@@ -81,8 +81,8 @@ void Win32LabelPeer::Paint(HDC dc) {
 
 void PaintGraphicChildren(const TControl& parent, HDC dc) {
   for (const TControl* child : parent.Controls()) {
-    auto* graphic = dynamic_cast<Win32GraphicPeer*>(child->Peer());
-    if (graphic != nullptr && child->Visible()) graphic->Paint(dc);
+    if (dynamic_cast<const TGraphicControl*>(child) == nullptr || !child->Visible()) continue;
+    if (auto* graphic = dynamic_cast<Win32GraphicPeer*>(child->Peer())) graphic->Paint(dc);
   }
 }
 

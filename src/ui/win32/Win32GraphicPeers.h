@@ -1,4 +1,4 @@
-// The painted controls, bevels and labels, have no window of their own: their parent paints
+// The painted controls (TGraphicControl), bevels and labels, have no window of their own: their parent paints
 // them in its client area, in creation order, below its child windows (the framework's graphic
 // controls work the same way). So a label lies over the bevel frames before it and a
 // transparent label shows them through, while buttons, fields and boxes lie above both.
@@ -6,6 +6,7 @@
 
 #include "Win32Api.h"
 #include "ui/Bevel.h"
+#include "ui/GraphicControl.h"
 #include "ui/Label.h"
 #include "ui/Peer.h"
 
@@ -15,7 +16,7 @@ class Win32WidgetSet;
 
 class Win32GraphicPeer : public ControlPeer {
  public:
-  Win32GraphicPeer(TControl& control, Win32WidgetSet& widgets);
+  Win32GraphicPeer(TGraphicControl& control, Win32WidgetSet& widgets);
   ~Win32GraphicPeer() override;
 
   // Any change repaints the area the control covered and the area it covers now.
@@ -28,7 +29,7 @@ class Win32GraphicPeer : public ControlPeer {
   // Where the control is drawn; a label that sizes itself may reach beyond its bounds.
   virtual RECT PaintedRect();
 
-  TControl& control_;
+  TGraphicControl& control_;
   Win32WidgetSet& widgets_;
 
  private:

@@ -8,18 +8,43 @@
 #include "Win32TabOrder.h"
 #include "Win32TimerPeer.h"
 #include "ui/Application.h"
+#include "ui/CheckBox.h"
+#include "ui/ControlVisitor.h"
 #include "ui/GroupBox.h"
+#include "ui/RadioButton.h"
 #include "ui/RadioGroup.h"
 
 namespace ui::win32 {
 namespace {
 
-template <class Peer, class Control>
-std::unique_ptr<ControlPeer> Make(TControl& control, Win32WidgetSet& widgets) {
-  auto* typed = dynamic_cast<Control*>(&control);
-  if (typed == nullptr) return nullptr;
-  return std::make_unique<Peer>(*typed, widgets);
-}
+// The peer of each kind of control: leaving a kind out makes this class abstract, and the
+// build fails below.
+class Win32PeerFactory final : public ControlVisitor {
+ public:
+  explicit Win32PeerFactory(Win32WidgetSet& widgets) : widgets_(widgets) {}
+
+  std::unique_ptr<ControlPeer> peer;
+
+  void Visit(TForm& form) override { Make<Win32FormPeer>(form); }
+  void Visit(TLabel& label) override { Make<Win32LabelPeer>(label); }
+  void Visit(TBevel& bevel) override { Make<Win32BevelPeer>(bevel); }
+  void Visit(TButton& button) override { Make<Win32ButtonPeer>(button); }
+  void Visit(TCheckBox& box) override { Make<Win32CheckPeer>(box, DWORD{BS_CHECKBOX}); }
+  void Visit(TRadioButton& radio) override { Make<Win32CheckPeer>(radio, DWORD{BS_RADIOBUTTON}); }
+  void Visit(TEdit& edit) override { Make<Win32EditPeer>(edit); }
+  void Visit(TMemo& memo) override { Make<Win32MemoPeer>(memo); }
+  void Visit(TSpinEdit& spin) override { Make<Win32SpinEditPeer>(spin); }
+  void Visit(TGroupBox& group) override { Make<Win32GroupPeer>(group); }
+  void Visit(TRadioGroup& group) override { Make<Win32GroupPeer>(group); }
+
+ private:
+  template <class Peer, class Control, class... Extra>
+  void Make(Control& control, Extra... extra) {
+    peer = std::make_unique<Peer>(control, widgets_, extra...);
+  }
+
+  Win32WidgetSet& widgets_;
+};
 
 void InitCommonControlsOnce() {
   static const bool done = [] {
@@ -46,18 +71,9 @@ Win32WidgetSet::~Win32WidgetSet() {
 }
 
 std::unique_ptr<ControlPeer> Win32WidgetSet::CreatePeer(TControl& control) {
-  using Factory = std::unique_ptr<ControlPeer> (*)(TControl&, Win32WidgetSet&);
-  // The most derived kinds come first.
-  static const Factory factories[] = {
-      Make<Win32FormPeer, TForm>,      Make<Win32SpinEditPeer, TSpinEdit>, Make<Win32EditPeer, TEdit>,
-      Make<Win32MemoPeer, TMemo>,      Make<Win32CheckPeer, TCheckBox>,    Make<Win32CheckPeer, TRadioButton>,
-      Make<Win32ButtonPeer, TButton>,  Make<Win32LabelPeer, TLabel>,       Make<Win32BevelPeer, TBevel>,
-      Make<Win32GroupPeer, TGroupBox>, Make<Win32GroupPeer, TRadioGroup>,
-  };
-  for (Factory factory : factories) {
-    if (auto peer = factory(control, *this)) return peer;
-  }
-  return nullptr;
+  Win32PeerFactory factory(*this);
+  control.Accept(factory);
+  return std::move(factory.peer);
 }
 
 std::unique_ptr<TimerPeer> Win32WidgetSet::CreateTimerPeer(TTimer& timer) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -55,6 +56,48 @@ TEST_F(QtPeersTest, AFormWithNoHeightIsVisibleInTheModelWhileNothingIsMapped) {
   EXPECT_TRUE(form->Visible());
   EXPECT_FALSE(Native(*form)->isVisible());
   form->SetHeight(100);
+  EXPECT_TRUE(Native(*form)->isVisible());
+}
+
+// Counts the native windows a widget is given and loses (Qt reports both as a change of its id).
+class NativeWindowChanges : public QObject {
+ public:
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WinIdChange) ++count;
+    return false;
+  }
+};
+
+// Floating and docking change a hidden strip's border and form style one after the other, as
+// the strip does: its native window is rebuilt once for the pair, and a change of any other
+// setting rebuilds nothing.
+TEST_F(QtPeersTest, FloatingOrDockingAHiddenFormBuildsOneNativeWindow) {
+  ui::TForm* form = NewForm({0, 118, 145, 201});
+  form->SetBorderStyle(ui::TBorderStyle::bsNone);
+  form->SetVisible(true);
+  NativeWindowChanges changes;
+  Native(*form)->installEventFilter(&changes);
+  auto floatOrDock = [&](ui::TBorderStyle border, ui::TFormStyle style) {
+    form->SetVisible(false);
+    form->SetBorderStyle(border);
+    form->SetCaption(" ");
+    form->SetFormStyle(style);
+    form->SetVisible(true);
+  };
+
+  floatOrDock(ui::TBorderStyle::bsToolWindow, ui::TFormStyle::fsStayOnTop);
+  const int afterFloat = changes.count;
+  floatOrDock(ui::TBorderStyle::bsNone, ui::TFormStyle::fsNormal);
+  const int afterDock = changes.count - afterFloat;
+  form->SetTabStop(true);
+  form->SetColor(ui::TColor::clSilver);
+
+  EXPECT_LE(afterFloat, 2) << "the old window goes and one new one comes";
+  EXPECT_LE(afterDock, 2);
+  EXPECT_EQ(changes.count, afterFloat + afterDock) << "no other setting rebuilds the window";
   EXPECT_TRUE(Native(*form)->isVisible());
 }
 
