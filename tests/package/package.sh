@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The Debian package as a user and the archive see it:
-#   package.sh BUILD_DIR VERSION
+#   package.sh BUILD_DIR VERSION RELEASE_DATE
 # builds it with CPack in a temporary folder, then: lintian reports no error and no warning;
 # the metainfo is valid and names the menu entry that is installed; the menu entry is valid;
 # the manual page renders without a warning and "man -k marqel" lists it once mandb has indexed
-# it; the packaged changelog and program carry the version of the build.
+# it; the packaged changelog and program carry the version and release date of the build.
 set -u
-build=$1 version=$2
+build=$1 version=$2 release_date=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/marqel-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -70,6 +70,8 @@ done
 # One version everywhere: the package, its changelog, the program.
 zcat "$root/usr/share/doc/marqel/changelog.gz" >"$work/changelog"
 expect_eq "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" "$version" "the changelog's version"
+expect_eq "$(date -u -d "$(dpkg-parsechangelog -l "$work/changelog" -S Date)" +%F)" "$release_date" \
+  "the changelog's date (CHANGELOG.md beside project(VERSION))"
 expect_eq "$(dpkg-deb -f "$deb" Version)" "$version" "the package's version"
 expect_eq "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/marqel" --version | head -n 1 | cut -d' ' -f2)" \
   "$version" "the packaged program's version"
