@@ -117,7 +117,17 @@ run_with_shares() {
 
 start_display
 
-mount_shares 1 1
+# Where the namespace is allowed but FUSE mounts are not (a container's policy), there is
+# nothing to test.
+mount_share share1
+for _ in $(seq 1 100); do
+  mounted "$E2E_DIR/shares/share1" && break
+  sleep 0.1
+done
+if ! mounted "$E2E_DIR/shares/share1"; then
+  echo "SKIP: a FUSE file system cannot be mounted here: $(tail -n 1 "$E2E_DIR/share1.log")"
+  exit $SKIP
+fi
 run_with_shares 1
 expect_quick_exit "SIGTERM" kill -TERM "$MARQEL_PID"
 

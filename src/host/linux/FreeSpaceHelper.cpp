@@ -70,9 +70,11 @@ void BecomeHelper(int socket) {
   sigprocmask(SIG_UNBLOCK, &all, nullptr);
   for (int number = 1; number < NSIG; ++number) signal(number, SIG_DFL);
   signal(SIGPIPE, SIG_IGN);
+  // Out of the way first: with a standard stream closed, the socket may be one of them.
+  const int moved = fcntl(socket, F_DUPFD, kHelperSocket + 1);
   const int nothing = open("/dev/null", O_RDWR);
   for (int stream = 0; stream <= 2; ++stream) dup2(nothing, stream);
-  if (socket != kHelperSocket) dup2(socket, kHelperSocket);
+  dup2(moved, kHelperSocket);
   if (close_range(kHelperSocket + 1, ~0U, 0) != 0) {
     for (int fd = kHelperSocket + 1; fd < sysconf(_SC_OPEN_MAX); ++fd) close(fd);
   }
