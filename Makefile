@@ -1,6 +1,7 @@
 # The commands a user types. Each one installs what it needs first (scripts/ensure-deps.sh).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-BENCH_SECONDS ?= 20
+BENCH_SECONDS ?= 10
+BENCH_ROUNDS ?= 5
 DEPS := scripts/ensure-deps.sh
 
 FUZZ_SECONDS ?= 30
@@ -52,9 +53,9 @@ soak-real: test-deps build
 bench: deps
 	@$(DEPS) test
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release -j $(JOBS) --target marqel_bench marqel pointer_poll_baseline
+	@cmake --build --preset release -j $(JOBS) --target marqel_bench marqel pointer_poll_baseline pointer_mover
 	./build-release/bench/marqel_bench
-	bench/process/run.sh build-release/marqel build-release/bench/process/pointer_poll_baseline $(BENCH_SECONDS)
+	bench/process/run.sh build-release/marqel build-release/bench/process/pointer_poll_baseline $(BENCH_SECONDS) $(BENCH_ROUNDS)
 
 PREFIX ?= /usr/local
 # DESTDIR stages the files elsewhere: make install DESTDIR=/tmp/stage

@@ -1,33 +1,29 @@
 #!/usr/bin/env bash
-# Whole-process benchmark: the real program under Xvfb, side by side in one run with a baseline
-# that only reads the pointer ten times a second.
-#   bench/process/run.sh <marqel> <baseline> [seconds per state]
-# Prints CPU seconds per minute in each state and the ratio to the baseline, peak resident and
-# proportional memory, and the time from start to the strip shown at a waiting pointer.
+# Whole-process benchmark: the real program under Xvfb, measured in each state side by side, in
+# the same window of time, with a baseline that only reads the pointer ten times a second.
+#   bench/process/run.sh <marqel> <baseline> [seconds per state] [rounds]
+# The pointer mover (pointer_mover, beside the baseline) scripts a hand's motion that both see.
+# Each round measures four states: docked and hidden with the pointer at rest, the same with the
+# pointer moving, shown (status lines ten times a second), floating. CPU time is every thread's,
+# ended threads included (sample_cpu.py); the ratio to the baseline is taken per window. Prints
+# the median of the rounds and the spread (lowest-highest), peak resident and proportional
+# memory, and the time from start to the strip shown at a waiting pointer.
 set -u
-MARQEL_BIN=$1 BASELINE_BIN=$2 SECONDS_PER_STATE=${3:-20}
-. "$(dirname "$0")/../../tests/e2e/lib.sh"
+MARQEL_BIN=$1 BASELINE_BIN=$2 SECONDS_PER_STATE=${3:-10} ROUNDS=${4:-5}
+MOVER_BIN=$(dirname "$BASELINE_BIN")/pointer_mover
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/../../tests/e2e/lib.sh"
 start_display
+RESULTS="$E2E_DIR/results"
+MOVER_PID="" BASELINE_PID=""
 
-# CPU time in nanoseconds from the scheduler's own account, far finer than the clock ticks of
-# /proc/PID/stat.
-cpu_ns() { awk '{print $1}' "/proc/$1/schedstat"; }
-per_minute() { awk -v t="$1" -v s="$SECONDS_PER_STATE" 'BEGIN {printf "%.4f", t / 1e9 * 60 / s}'; }
-
-# CPU seconds per minute of the program and of the baseline over the same window: "ours base".
-measure_cpu() {
-  local ours0 base0 ours1 base1
-  ours0=$(cpu_ns "$MARQEL_PID") base0=$(cpu_ns "$BASELINE_PID")
-  wake0=$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$MARQEL_PID/status")
-  sleep "$SECONDS_PER_STATE"
-  ours1=$(cpu_ns "$MARQEL_PID") base1=$(cpu_ns "$BASELINE_PID")
-  wake1=$(awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$MARQEL_PID/status")
-  echo "wake-ups per second: $(( (wake1 - wake0) / SECONDS_PER_STATE ))" >&2
-  echo "$(per_minute $((ours1 - ours0))) $(per_minute $((base1 - base0)))"
+# Appends "state marqel_cpu baseline_cpu marqel_wakeups baseline_wakeups" for one window.
+measure() {
+  local state=$1 ours base
+  { read -r ours_cpu ours_wake; read -r base_cpu base_wake; } < <(
+    python3 "$HERE/sample_cpu.py" "$SECONDS_PER_STATE" "$MARQEL_PID" "$BASELINE_PID")
+  echo "$state $ours_cpu $base_cpu $ours_wake $base_wake" >>"$RESULTS"
 }
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
-kib() { awk -v k="$1" 'BEGIN {printf "%.1f MB", k / 1024}'; }
 
 # Start: the pointer waits at the edge; the strip shows on the second tick.
 xdotool mousemove 0 300
@@ -39,32 +35,62 @@ shown_ms=$((($(date +%s%N) - start_ns) / 1000000))
 
 "$BASELINE_BIN" &
 BASELINE_PID=$!
-trap 'kill $BASELINE_PID 2>/dev/null; cleanup' EXIT
+trap '[ -n "$MOVER_PID" ] && kill $MOVER_PID; kill $BASELINE_PID 2>/dev/null; cleanup' EXIT
 
-# Docked and hidden.
-xdotool mousemove 600 400
-wait_for 2 "the strip hides" window_unmapped Form1
-read -r hidden_cpu hidden_base < <(measure_cpu)
-# Shown: the status lines refresh ten times a second.
-touch_left_edge 300
-strip=$(visible_window Form1)
-read -r _ y w h < <(geometry_of "$strip")
-xdotool mousemove "$((w / 2))" "$((y + h / 2))"
-read -r shown_cpu shown_base < <(measure_cpu)
-# Floating.
-click_in "$strip" "$((w - 45 + 7))" 8
-wait_for 2 "the floating strip" window_mapped Form1
-xdotool mousemove 700 600
-read -r floating_cpu floating_base < <(measure_cpu)
+for round in $(seq 1 "$ROUNDS"); do
+  xdotool mousemove 600 400
+  wait_for 2 "the strip hides" window_unmapped Form1
+  sleep 1   # the pointer has come to rest
+  measure hidden-rest
+  "$MOVER_BIN" &
+  MOVER_PID=$!
+  sleep 0.5
+  measure hidden-moving
+  kill "$MOVER_PID"
+  wait "$MOVER_PID" 2>/dev/null
+  MOVER_PID=""
+  touch_left_edge 300
+  strip=$(visible_window Form1)
+  read -r _ y w h < <(geometry_of "$strip")
+  xdotool mousemove "$((w / 2))" "$((y + h / 2))"
+  measure shown
+  click_in "$strip" "$((w - 45 + 7))" 8
+  wait_for 2 "the floating strip" window_mapped Form1
+  xdotool mousemove 700 600
+  measure floating
+  floating=$(visible_window Form1)
+  read -r _ _ fw _ < <(geometry_of "$floating")
+  click_in "$floating" "$((fw - 4 - 45 + 7))" 8
+  wait_for 2 "the docked strip is hidden" window_unmapped Form1
+  echo "round $round of $ROUNDS measured" >&2
+done
 
 hwm=$(awk '/VmHWM/ {print $2}' "/proc/$MARQEL_PID/status")
 pss=$(awk '/^Pss:/ {print $2}' "/proc/$MARQEL_PID/smaps_rollup")
 base_hwm=$(awk '/VmHWM/ {print $2}' "/proc/$BASELINE_PID/status")
+threads=$(ls "/proc/$MARQEL_PID/task" | wc -l)
 
-printf '%-28s %14s %18s %10s\n' "state" "Marqel CPU s/min" "baseline CPU s/min" "ratio"
-row() { printf '%-28s %14s %18s %10s\n' "$1" "$2" "$3" "$(ratio "$2" "$3")"; }
-row "docked and hidden" "$hidden_cpu" "$hidden_base"
-row "shown, status lines 10/s" "$shown_cpu" "$shown_base"
-row "floating" "$floating_cpu" "$floating_base"
-echo "peak resident memory: $(kib "$hwm") (baseline $(kib "$base_hwm")); proportional: $(kib "$pss")"
+# Per state: medians over the rounds with lowest-highest, of the CPU seconds per minute, the
+# ratio, and the wake-ups per second of each program.
+python3 - "$RESULTS" "$SECONDS_PER_STATE" <<'PY'
+import statistics, sys
+rows = [line.split() for line in open(sys.argv[1])]
+seconds = float(sys.argv[2])
+def spread(values, fmt):
+    values = sorted(values)
+    return f"{fmt % statistics.median(values)} [{fmt % values[0]}-{fmt % values[-1]}]"
+print(f"{'state':<16} {'Marqel CPU s/min':>24} {'baseline CPU s/min':>24} {'ratio':>20} {'wake-ups/s Marqel':>20} {'baseline':>10}")
+for state in ["hidden-rest", "hidden-moving", "shown", "floating"]:
+    mine = [r for r in rows if r[0] == state]
+    ours = [float(r[1]) * 60 / seconds for r in mine]
+    base = [float(r[2]) * 60 / seconds for r in mine]
+    ratio = [o / b for o, b in zip(ours, base) if b > 0]
+    wake = [int(r[3]) / seconds for r in mine]
+    base_wake = [int(r[4]) / seconds for r in mine]
+    print(f"{state:<16} {spread(ours, '%.4f'):>24} {spread(base, '%.4f'):>24} {spread(ratio, '%.2f'):>20}"
+          f" {spread(wake, '%.1f'):>20} {statistics.median(base_wake):>10.1f}")
+print(f"({len(rows) // 4} rounds of {seconds:g} s per state; median [lowest-highest])")
+PY
+kib() { awk -v k="$1" 'BEGIN {printf "%.1f MB", k / 1024}'; }
+echo "peak resident memory: $(kib "$hwm") (baseline $(kib "$base_hwm")); proportional: $(kib "$pss"); threads at the end: $threads"
 echo "start to the strip shown at a waiting pointer: ${shown_ms} ms (the first tick is one interval earlier)"

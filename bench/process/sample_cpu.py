@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""CPU time and wake-ups of whole processes over one window of time.
+
+    sample_cpu.py SECONDS PID...
+
+Prints one line per process: "cpu_seconds wakeups". CPU time is the process's own CPU clock
+(clock_getcpuclockid), the scheduler's nanosecond account of every thread, those that have
+ended included. Wake-ups are the voluntary context switches of every thread (each one a sleep
+that something had to end), read from /proc/PID/task/*/status every 50 ms: a thread that starts
+and ends between two readings is missed in this count, though not in the CPU time.
+"""
+import os
+import sys
+import time
+
+
+def process_cpu_clock(pid):
+    # The kernel's encoding of a process CPU-time clock: MAKE_PROCESS_CPUCLOCK(pid, CPUCLOCK_SCHED).
+    return ((~pid) << 3) | 2
+
+
+def voluntary_switches(pid):
+    counts = {}
+    try:
+        tids = os.listdir(f"/proc/{pid}/task")
+    except FileNotFoundError:
+        return counts
+    for tid in tids:
+        try:
+            with open(f"/proc/{pid}/task/{tid}/status") as status:
+                for line in status:
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        counts[tid] = int(line.split()[1])
+                        break
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+    return counts
+
+
+def main():
+    seconds = float(sys.argv[1])
+    pids = [int(p) for p in sys.argv[2:]]
+    first = {pid: voluntary_switches(pid) for pid in pids}
+    last = {pid: dict(first[pid]) for pid in pids}
+    born = {pid: {} for pid in pids}  # threads started inside the window count from zero
+    cpu0 = {pid: time.clock_gettime(process_cpu_clock(pid)) for pid in pids}
+    deadline = time.monotonic() + seconds
+    while True:
+        now = time.monotonic()
+        if now >= deadline:
+            break
+        time.sleep(min(0.05, deadline - now))
+        for pid in pids:
+            for tid, count in voluntary_switches(pid).items():
+                if tid not in first[pid]:
+                    born[pid][tid] = True
+                last[pid][tid] = max(count, last[pid].get(tid, 0))
+    cpu1 = {pid: time.clock_gettime(process_cpu_clock(pid)) for pid in pids}
+    for pid in pids:
+        wakeups = sum(count - first[pid].get(tid, 0) for tid, count in last[pid].items())
+        print(f"{cpu1[pid] - cpu0[pid]:.6f} {wakeups}")
+
+
+if __name__ == "__main__":
+    main()
