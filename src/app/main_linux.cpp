@@ -2,6 +2,7 @@
 // session, unless the user chose a platform), the Linux host, and the start-up order.
 #include <QApplication>
 #include <QIcon>
+#include <QMetaObject>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
   // Every position and size is in device pixels; nothing is scaled to the screen's text size.
   setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
   unsetenv("QT_SCALE_FACTOR");
+  // Shared-memory images cost a round trip to the server before every repaint; the strip's
+  // small repaints go faster over the socket.
+  setenv("QT_XCB_NO_MITSHM", "1", 0);
 
   const marqel::QtDisplayChoice target = marqel::ChosenQtDisplay({argv + 1, argv + argc});
   if (marqel::ReportMissingX11Display(target)) return 1;
@@ -57,6 +61,9 @@ int main(int argc, char** argv) {
 
   ui::qt::QtWidgetSet widgets;
   marqel::LinuxHost host(std::move(freeSpace));
+  host.SetPost([](std::function<void()> work) {
+    QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
+  });
   marqel::FileRegistry registry(marqel::UserStoreFilePath());
   marqel::TerminationSignals terminationSignals;
   return marqel::RunMarqel(widgets, host, registry);

@@ -14,4 +14,6 @@ Host& CurrentHost() {
 
 void SetCurrentHost(Host* host) { currentHost = host; }
 
+bool Host::WatchLeftEdge(std::chrono::milliseconds, std::function<void(std::int64_t)>) { return false; }
+
 }  // namespace marqel

@@ -6,7 +6,9 @@
 // Drives are named by their root path: a letter, ":" and a backslash ("C:\\").
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,6 +81,16 @@ class Host {
   virtual LocalDateTime Now() = 0;
   // The user's locale, in the form the program keeps it (ui::FormatSettings).
   virtual ui::TFormatSettings Locale() = 0;
+
+  // Called by the strip while only a touch of the left edge (LeftEdge.h) could make its tick do
+  // anything. A host that can watch the edge more cheaply than a tick every `period` says so by
+  // returning true; it then calls `touched` once, on the program's own thread, no later than one
+  // period after the pointer touches the edge, with the number of periods since the watch began
+  // (at least 1), and the strip stops its timer meanwhile. A host that returns false (the
+  // default) leaves the strip ticking. A new watch or CancelLeftEdgeWatch ends the previous one,
+  // whose `touched` is then never called.
+  virtual bool WatchLeftEdge(std::chrono::milliseconds period, std::function<void(std::int64_t periods)> touched);
+  virtual void CancelLeftEdgeWatch() {}
 };
 
 // The host the program runs on, set once at start-up (or by a test).

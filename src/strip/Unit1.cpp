@@ -5,7 +5,9 @@
 #include "StripLayout.h"
 #include "prefs/Unit2.h"
 #include "host/Host.h"
+#include "host/LeftEdge.h"
 #include "ui/Application.h"
+#include "ui/Dispatch.h"
 
 namespace marqel {
 namespace {
@@ -82,9 +84,8 @@ StatusLineSwitches ChosenStatusLines(const TForm2& preferences) {
   return {preferences.CheckBox1->Checked(), preferences.CheckBox2->Checked(), preferences.CheckBox3->Checked()};
 }
 
-void AdvancePhaseCounter() {
-  ++PhaseCounter;
-  if (PhaseCounter >= kPhases) PhaseCounter = 0;
+void AdvancePhaseCounter(std::int64_t ticks = 1) {
+  PhaseCounter = static_cast<std::int32_t>((PhaseCounter + ticks % kPhases) % kPhases);
 }
 
 bool Floating(const TForm1& strip) { return strip.CheckBox1->Checked(); }
@@ -92,10 +93,17 @@ bool Floating(const TForm1& strip) { return strip.CheckBox1->Checked(); }
 // The pointer touches the left edge while both windows are hidden, or a floating strip's turn
 // to refill has come.
 bool RevealWanted(TForm1& strip, TPoint pointer, Host& host) {
-  const bool touchesLeftEdge = pointer.X == 0 && pointer.Y > 0 &&
-                               pointer.Y < host.GetSystemMetrics(SystemMetric::FullScreenClientHeight) &&
+  // The screen's height is asked only in column 0.
+  const bool touchesLeftEdge = pointer.X == 0 &&
+                               TouchesLeftEdge(pointer, host.GetSystemMetrics(SystemMetric::FullScreenClientHeight)) &&
                                !strip.Visible() && !Form2->Visible();
   return touchesLeftEdge || (Floating(strip) && PhaseCounter == 0);
+}
+
+// Both windows hidden, the strip docked and Tivrel off: a tick can then do nothing but test the
+// left edge (and move the counter, which only a floating strip reads).
+bool OnlyTheEdgeMatters(const TForm1& strip) {
+  return !strip.Visible() && !Form2->Visible() && !Floating(strip) && !Form2->CheckBox4->Checked();
 }
 
 // A docked strip's left edge is at 0, so only its width bounds it on the right. Its edges count
@@ -174,6 +182,7 @@ TForm1::TForm1(ui::TComponent* owner) : ui::TForm(owner) {
 }
 
 TForm1::~TForm1() {
+  if (edgeWatcher_ != nullptr) edgeWatcher_->CancelLeftEdgeWatch();
   if (Form1 == this) Form1 = nullptr;
 }
 
@@ -212,6 +221,25 @@ void TForm1::Timer1Timer(ui::TObject*) {
     RefreshStatusLines(host, ChosenStatusLines(*Form2), *Label2, *Label3, *Label4);
     FitStatusLines(*this);
   }
+  WatchTheEdgeWhenIdle();
+}
+
+void TForm1::WatchTheEdgeWhenIdle() {
+  if (!OnlyTheEdgeMatters(*this)) return;
+  Host& host = CurrentHost();
+  const std::chrono::milliseconds period{Timer1->Interval()};
+  if (!host.WatchLeftEdge(period, [this](std::int64_t periods) { LeftEdgeTouched(periods); })) return;
+  edgeWatcher_ = &host;
+  Timer1->SetEnabled(false);
+}
+
+// The tick of the touch runs at once, through the timer as any tick does; the ticks the watch
+// stood in for before it move the counter as they would have.
+void TForm1::LeftEdgeTouched(std::int64_t periods) {
+  edgeWatcher_ = nullptr;
+  AdvancePhaseCounter(periods - 1);
+  Timer1->SetEnabled(true);
+  ui::Deliver(*Timer1, ui::TimerEvent{});
 }
 
 // The border style, not the box, tells the mode: borderless means docked, so the strip floats.

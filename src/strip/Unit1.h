@@ -1,11 +1,14 @@
 // The strip window: a narrow borderless strip at the left screen edge, the program's main window.
 // Its timer drives the program: every tick reads the pointer, runs Tivrel when it is on, and then
-// reveals and fills the strip, hides it, or refreshes its status lines.
+// reveals and fills the strip, hides it, or refreshes its status lines. While only a touch of the
+// left edge could make a tick do anything, a host that can watch the edge stands in for the
+// ticks (Host::WatchLeftEdge) and the timer rests until the touch.
 #pragma once
 
 #include <cstdint>
 
 #include "accel/Accelerator.h"
+#include "host/Host.h"
 #include "ui/Bevel.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
@@ -41,6 +44,15 @@ class TForm1 : public ui::TForm {
   void Button2Click(ui::TObject* Sender);
   void Timer1Timer(ui::TObject* Sender);
   void CheckBox1Click(ui::TObject* Sender);
+
+  // The host's watch saw the pointer touch the left edge after `periods` tick periods.
+  void LeftEdgeTouched(std::int64_t periods);
+
+ private:
+  // After a tick: hands the ticks to the host's edge watch when only the edge matters.
+  void WatchTheEdgeWhenIdle();
+
+  Host* edgeWatcher_ = nullptr;  // the host whose watch stands in for the ticks
 };
 
 inline TForm1* Form1 = nullptr;

@@ -1,9 +1,7 @@
 // The Linux host through the Host interface, on the desktop fixture with a scripted free-space
-// worker and clock; and the pointer on Qt's offscreen screen.
+// worker and clock. The pointer and the screen are tested on a real X server (X11HostTest.cpp).
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <fstream>
 
 #include "FakeSpaceWorker.h"
@@ -170,17 +168,6 @@ TEST(EmptyRoot, HasOnlyTheRootDriveAndNoMemoryFigures) {
   EXPECT_EQ(host.GetVolumeInformationA("C:\\"), "/");
   EXPECT_EQ(host.GetDriveTypeA("D:\\"), DriveType::NoRootDir);
   EXPECT_EQ(host.GlobalMemoryStatus(), std::nullopt);
-}
-
-TEST(QtPointer, IsKeptOnTheScreenWhenMovedOffIt) {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  ASSERT_NE(screen, nullptr);
-  const QRect desktop = screen->virtualGeometry();
-  LinuxHost host;
-  ASSERT_TRUE(host.SetCursorPos({desktop.right() + 500, desktop.top() - 40}));
-  EXPECT_EQ(host.GetCursorPos(), (TPoint{desktop.right(), desktop.top()}));
-  ASSERT_TRUE(host.SetCursorPos({17, 23}));
-  EXPECT_EQ(host.GetCursorPos(), (TPoint{17, 23}));
 }
 
 }  // namespace

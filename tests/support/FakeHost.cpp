@@ -55,6 +55,24 @@ bool FakeHost::SetCursorPos(TPoint point) {
   return true;
 }
 
+bool FakeHost::WatchLeftEdge(std::chrono::milliseconds period, std::function<void(std::int64_t)> touched) {
+  if (!watchesLeftEdge) return false;
+  edgeWatchPeriod = period;
+  edgeTouched = std::move(touched);
+  return true;
+}
+
+void FakeHost::CancelLeftEdgeWatch() {
+  ++edgeWatchCancels;
+  edgeTouched = nullptr;
+}
+
+void FakeHost::TouchWatchedEdge(std::int64_t periods) {
+  auto touched = std::move(edgeTouched);
+  edgeTouched = nullptr;
+  if (touched) touched(periods);
+}
+
 int FakeHost::GetSystemMetrics(SystemMetric metric) {
   switch (metric) {
     case SystemMetric::FullScreenClientHeight: return fullScreenClientHeight;

@@ -34,6 +34,12 @@ class FakeHost : public Host {
   LocalDateTime now{};
   ui::TFormatSettings locale{};
   bool cursorReadFails = false;
+  // Whether the host watches the left edge for the strip; the running watch's callback, and
+  // the period it was given.
+  bool watchesLeftEdge = false;
+  std::function<void(std::int64_t)> edgeTouched;
+  std::chrono::milliseconds edgeWatchPeriod{};
+  int edgeWatchCancels = 0;
 
   std::vector<TPoint> moves;  // every SetCursorPos request, before clamping
   int cursorReads = 0;
@@ -51,6 +57,11 @@ class FakeHost : public Host {
   int GetSystemMetrics(SystemMetric metric) override;
   LocalDateTime Now() override { return now; }
   ui::TFormatSettings Locale() override { return locale; }
+  bool WatchLeftEdge(std::chrono::milliseconds period, std::function<void(std::int64_t)> touched) override;
+  void CancelLeftEdgeWatch() override;
+  // The watch reports a touch after `periods` tick periods, as the real host does on the
+  // program's thread.
+  void TouchWatchedEdge(std::int64_t periods);
 
  private:
   const FakeDrive* Find(std::string_view rootPath) const;

@@ -6,9 +6,10 @@
 
 #include "FreeSpaceHelper.h"
 #include "MemInfo.h"
-#include "QtScreen.h"
 #include "SystemLocale.h"
 #include "TextFile.h"
+#include "X11Pointer.h"
+#include "X11Screen.h"
 
 namespace marqel {
 namespace {
@@ -91,14 +92,31 @@ std::optional<MemoryStatus> LinuxHost::GlobalMemoryStatus() {
   return linuxhost::ParseMemInfo(*text);
 }
 
-std::optional<TPoint> LinuxHost::GetCursorPos() { return qtscreen::PointerPosition(); }
+linuxhost::XConnection* LinuxHost::Display() {
+  if (!displayTried_) {
+    displayTried_ = true;
+    display_ = linuxhost::XConnection::Open();
+  }
+  return display_ && display_->Usable() ? display_.get() : nullptr;
+}
 
-bool LinuxHost::SetCursorPos(TPoint point) { return qtscreen::MovePointer(point); }
+std::optional<TPoint> LinuxHost::GetCursorPos() {
+  linuxhost::XConnection* display = Display();
+  return display != nullptr ? linuxhost::ReadPointer(*display) : std::nullopt;
+}
+
+bool LinuxHost::SetCursorPos(TPoint point) {
+  linuxhost::XConnection* display = Display();
+  return display != nullptr && linuxhost::MovePointer(*display, point);
+}
 
 int LinuxHost::GetSystemMetrics(SystemMetric metric) {
   switch (metric) {
-    case SystemMetric::FullScreenClientHeight: return qtscreen::FullScreenClientHeight();
-    case SystemMetric::CaptionButtonHeight: return qtscreen::CaptionButtonHeight();
+    case SystemMetric::FullScreenClientHeight: {
+      linuxhost::XConnection* display = Display();
+      return display != nullptr ? linuxhost::FullScreenClientHeight(*display) : 0;
+    }
+    case SystemMetric::CaptionButtonHeight: return linuxhost::kCaptionButtonHeight;
   }
   return 0;
 }
@@ -111,5 +129,17 @@ LocalDateTime LinuxHost::Now() {
 }
 
 ui::TFormatSettings LinuxHost::Locale() { return linuxhost::TranslateLocale(linuxhost::ReadSystemLocale()); }
+
+void LinuxHost::SetPost(linuxhost::X11EdgeWatch::Post post) {
+  edgeWatch_ = std::make_unique<linuxhost::X11EdgeWatch>(std::move(post));
+}
+
+bool LinuxHost::WatchLeftEdge(std::chrono::milliseconds period, std::function<void(std::int64_t)> touched) {
+  return edgeWatch_ && edgeWatch_->Watch(period, std::move(touched));
+}
+
+void LinuxHost::CancelLeftEdgeWatch() {
+  if (edgeWatch_) edgeWatch_->Cancel();
+}
 
 }  // namespace marqel

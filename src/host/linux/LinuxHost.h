@@ -1,8 +1,10 @@
 // The host on a Linux desktop. Drives are the machine's mounts lettered C to Z (see
 // DriveModel.h, read again as DriveCatalog.h says) with their free space from statvfs in a
 // helper process, one refresh waiting one bound at most (FreeSpaceRounds.h); memory from
-// /proc/meminfo; the pointer and screen through Qt on the virtual desktop; the local time from
-// the C library; the locale's formats from LC_TIME and LC_NUMERIC.
+// /proc/meminfo; the pointer and screen through the host's own X connection, opened at the first
+// question; the local time from the C library; the locale's formats from LC_TIME and LC_NUMERIC.
+// With a way to post to the program's thread (SetPost), it watches the left edge for the strip
+// (X11EdgeWatch.h).
 #pragma once
 
 #include <chrono>
@@ -17,6 +19,8 @@
 #include "FreeSpaceRounds.h"
 #include "MountTableWatch.h"
 #include "SpaceChannel.h"
+#include "X11EdgeWatch.h"
+#include "XConnection.h"
 #include "host/Host.h"
 
 namespace marqel {
@@ -42,6 +46,11 @@ class LinuxHost : public Host {
   int GetSystemMetrics(SystemMetric metric) override;
   LocalDateTime Now() override;
   ui::TFormatSettings Locale() override;
+  bool WatchLeftEdge(std::chrono::milliseconds period, std::function<void(std::int64_t)> touched) override;
+  void CancelLeftEdgeWatch() override;
+
+  // How the edge watch hands a touch to the program's thread; until it is set, nothing is watched.
+  void SetPost(linuxhost::X11EdgeWatch::Post post);
 
  private:
   // The drive a root path ("D:\") names, or nullptr.
@@ -49,6 +58,8 @@ class LinuxHost : public Host {
   // Called by every drive query: the first one of a refresh of the drive table brings the
   // drives up to date and sends all free-space queries.
   void FollowRefresh();
+  // The X connection, opened on the first call; nullptr without a display.
+  linuxhost::XConnection* Display();
 
   std::filesystem::path systemRoot_;
   Clock clock_;
@@ -56,6 +67,9 @@ class LinuxHost : public Host {
   linuxhost::DriveCatalog drives_;
   linuxhost::FreeSpaceRounds freeSpace_;
   std::optional<linuxhost::SpaceClock::time_point> lastDriveQuery_;  // when the last one returned
+  std::unique_ptr<linuxhost::XConnection> display_;
+  bool displayTried_ = false;
+  std::unique_ptr<linuxhost::X11EdgeWatch> edgeWatch_;
 };
 
 }  // namespace marqel

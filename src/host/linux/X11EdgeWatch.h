@@ -1,0 +1,49 @@
+// The left-edge watch of the X11 host: a thread with its own X connection stands in for the
+// strip's ticks while only a touch of the left edge could make them do anything.
+//
+// It samples the pointer once a period, as the ticks would, and tests the edge as the strip
+// does. Once the pointer has rested for kRestingSamples samples it stops sampling and sleeps
+// until the server reports the next motion of any pointer device (XInput 2 raw motion on the
+// root window, selected only while resting, so motion costs nothing extra while it samples) or
+// a warp by any program (X11WarpRecord.h); the first motion starts the sampling again at once. A touch is handed to the program's own
+// thread through `post`, and the watch ends there. Without XInput 2, or without a display, it
+// does not watch and the strip keeps ticking.
+// Without RECORD, a warp straight onto the edge of a resting pointer is seen only at the next
+// motion of a device.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace marqel::linuxhost {
+
+class X11EdgeWatch {
+ public:
+  using Post = std::function<void(std::function<void()>)>;
+  using Touched = std::function<void(std::int64_t periods)>;
+
+  static constexpr int kRestingSamples = 5;
+
+  // `post` runs a function on the program's own thread, from any thread.
+  explicit X11EdgeWatch(Post post);
+  ~X11EdgeWatch();
+  X11EdgeWatch(const X11EdgeWatch&) = delete;
+  X11EdgeWatch& operator=(const X11EdgeWatch&) = delete;
+
+  // Begins a watch (ending one that runs); false when this display cannot be watched.
+  bool Watch(std::chrono::milliseconds period, Touched touched);
+  void Cancel();
+
+ private:
+  struct Shared;
+  void Run();
+
+  Post post_;
+  std::shared_ptr<Shared> shared_;
+  std::thread thread_;
+};
+
+}  // namespace marqel::linuxhost

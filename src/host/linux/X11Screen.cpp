@@ -1,0 +1,7 @@
+#include "X11Screen.h"
+
+namespace marqel::linuxhost {
+
+int FullScreenClientHeight(XConnection& display) { return display.AvailableHeight() - kTitleBarHeight; }
+
+}  // namespace marqel::linuxhost

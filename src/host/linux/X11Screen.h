@@ -1,0 +1,16 @@
+// The two screen metrics the strip asks for, from the host's own X connection.
+#pragma once
+
+#include "XConnection.h"
+
+namespace marqel::linuxhost {
+
+// A title bar's height and a caption button's, in device pixels: those of the window
+// framework's default style at 96 DPI, which the strip has always been laid out with.
+constexpr int kTitleBarHeight = 24;
+constexpr int kCaptionButtonHeight = 19;
+
+// The available height (the screen minus panels) minus a title bar's height.
+int FullScreenClientHeight(XConnection& display);
+
+}  // namespace marqel::linuxhost

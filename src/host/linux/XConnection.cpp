@@ -1,0 +1,66 @@
+#include "XConnection.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace marqel::linuxhost {
+namespace {
+
+template <class Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+ReplyPtr<Reply> Owned(Reply* reply) {
+  return ReplyPtr<Reply>(reply, &std::free);
+}
+
+}  // namespace
+
+std::unique_ptr<XConnection> XConnection::Open() {
+  int screenNumber = 0;
+  xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+  if (xcb_connection_has_error(connection) != 0) {
+    xcb_disconnect(connection);
+    return nullptr;
+  }
+  xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+  for (int i = 0; i < screenNumber && screens.rem > 0; ++i) xcb_screen_next(&screens);
+  if (screens.rem == 0) {
+    xcb_disconnect(connection);
+    return nullptr;
+  }
+  return std::unique_ptr<XConnection>(new XConnection(connection, *screens.data));
+}
+
+XConnection::XConnection(xcb_connection_t* connection, const xcb_screen_t& screen)
+    : connection_(connection),
+      root_(screen.root),
+      width_(screen.width_in_pixels),
+      height_(screen.height_in_pixels) {}
+
+XConnection::~XConnection() { xcb_disconnect(connection_); }
+
+bool XConnection::Usable() const { return xcb_connection_has_error(connection_) == 0; }
+
+int XConnection::AvailableHeight() {
+  if (!workAreaAtom_) {
+    constexpr const char* kName = "_NET_WORKAREA";
+    auto atom = Owned(xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 1, static_cast<std::uint16_t>(std::strlen(kName)), kName), nullptr));
+    if (!atom) return height_;
+    workAreaAtom_ = atom->atom;
+  }
+  if (*workAreaAtom_ == XCB_ATOM_NONE) return height_;
+  // The first desktop's area, as the window framework takes it: [x, y, width, height].
+  auto property = Owned(xcb_get_property_reply(
+      connection_, xcb_get_property(connection_, 0, root_, *workAreaAtom_, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+  if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) < 16) return height_;
+  const auto* area = static_cast<const std::uint32_t*>(xcb_get_property_value(property.get()));
+  const std::int64_t top = std::max<std::int64_t>(area[1], 0);
+  const std::int64_t bottom = std::min<std::int64_t>(static_cast<std::int64_t>(area[1]) + area[3], height_);
+  return bottom > top ? static_cast<int>(bottom - top) : height_;
+}
+
+}  // namespace marqel::linuxhost

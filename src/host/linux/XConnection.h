@@ -1,0 +1,42 @@
+// A connection of the host's own to the X server, apart from the window framework's: the
+// pointer and the screen's metrics are asked through it synchronously, so an answer never waits
+// for another thread to hand it over.
+#pragma once
+
+#include <xcb/xcb.h>
+
+#include <memory>
+#include <optional>
+
+namespace marqel::linuxhost {
+
+class XConnection {
+ public:
+  // The display that DISPLAY names, or nothing when it cannot be opened.
+  static std::unique_ptr<XConnection> Open();
+  ~XConnection();
+  XConnection(const XConnection&) = delete;
+  XConnection& operator=(const XConnection&) = delete;
+
+  xcb_connection_t* Native() const { return connection_; }
+  xcb_window_t Root() const { return root_; }
+  // The root window's size in device pixels.
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // False once the server has gone away or refused the connection.
+  bool Usable() const;
+  // The height of the screen less its panels: the window manager's work area (_NET_WORKAREA)
+  // clipped to the screen, else the whole screen. One round trip.
+  int AvailableHeight();
+
+ private:
+  XConnection(xcb_connection_t* connection, const xcb_screen_t& screen);
+
+  xcb_connection_t* connection_;
+  xcb_window_t root_;
+  int width_;
+  int height_;
+  std::optional<xcb_atom_t> workAreaAtom_;
+};
+
+}  // namespace marqel::linuxhost

@@ -1,0 +1,225 @@
+// The host's own X connection on a real X server (tests/host/with_display.sh starts one): the
+// pointer kept on the screen, the work area in the screen height, and the left-edge watch,
+// which reports a touch, sleeps while the pointer rests, and stays quiet when cancelled.
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <dirent.h>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "host/linux/LinuxHost.h"
+#include "host/linux/X11Screen.h"
+
+// Last: Xlib's macros (None, Status) would clash with the names above.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace marqel {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The display's size as with_display.sh starts it.
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+
+// Moves the pointer as xdotool does: a warp, which no device's motion goes with.
+void Warp(int x, int y) {
+  const std::string command = "xdotool mousemove " + std::to_string(x) + " " + std::to_string(y);
+  ASSERT_EQ(std::system(command.c_str()), 0);
+}
+
+// Moves the pointer as a device does (XTest), so the server reports raw motion and no warp.
+void MoveAsADevice(int x, int y) {
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  XTestFakeMotionEvent(display, -1, x, y, 0);
+  XSync(display, False);
+  XCloseDisplay(display);
+}
+
+// The work functions the watch posts, run here on the test's thread.
+class PostedWork {
+ public:
+  linuxhost::X11EdgeWatch::Post Post() {
+    return [this](std::function<void()> work) {
+      std::lock_guard<std::mutex> hold(lock_);
+      queue_.push_back(std::move(work));
+    };
+  }
+  // Runs what was posted until `done` holds or `limit` has passed.
+  template <class Done>
+  void RunUntil(Done done, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      std::deque<std::function<void()>> ready;
+      {
+        std::lock_guard<std::mutex> hold(lock_);
+        ready.swap(queue_);
+      }
+      for (auto& work : ready) work();
+      std::this_thread::sleep_for(5ms);
+    }
+  }
+
+ private:
+  std::mutex lock_;
+  std::deque<std::function<void()>> queue_;
+};
+
+// The voluntary context switches of this process's thread named `name`, -1 when there is none.
+long SwitchesOfThread(const std::string& name) {
+  DIR* tasks = opendir("/proc/self/task");
+  long found = -1;
+  while (dirent* entry = readdir(tasks)) {
+    const std::string task = std::string("/proc/self/task/") + entry->d_name;
+    std::ifstream comm(task + "/comm");
+    std::string taskName;
+    if (!std::getline(comm, taskName) || taskName != name) continue;
+    std::ifstream status(task + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0) found = std::stol(line.substr(24));
+    }
+  }
+  closedir(tasks);
+  return found;
+}
+
+TEST(X11Pointer, IsKeptOnTheScreenWhenMovedOffIt) {
+  LinuxHost host;
+  ASSERT_TRUE(host.SetCursorPos({kScreenWidth + 500, -40}));
+  EXPECT_EQ(host.GetCursorPos(), (TPoint{kScreenWidth - 1, 0}));
+  ASSERT_TRUE(host.SetCursorPos({17, 23}));
+  EXPECT_EQ(host.GetCursorPos(), (TPoint{17, 23}));
+}
+
+// Sets or removes the root window's _NET_WORKAREA as a window manager with a panel would.
+void SetWorkArea(const std::uint32_t* area) {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  ASSERT_EQ(xcb_connection_has_error(connection), 0);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_intern_atom_reply_t* atom =
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, 13, "_NET_WORKAREA"), nullptr);
+  if (area != nullptr) {
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, atom->atom, XCB_ATOM_CARDINAL, 32, 4, area);
+  } else {
+    xcb_delete_property(connection, root, atom->atom);
+  }
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));  // in force
+  std::free(atom);
+  xcb_disconnect(connection);
+}
+
+TEST(X11Screen, TheFullScreenClientHeightIsTheWorkAreaLessATitleBar) {
+  LinuxHost host;
+  SetWorkArea(nullptr);
+  EXPECT_EQ(host.GetSystemMetrics(SystemMetric::FullScreenClientHeight), kScreenHeight - linuxhost::kTitleBarHeight);
+  const std::uint32_t panelAtTheBottom[] = {0, 0, kScreenWidth, kScreenHeight - 40};
+  SetWorkArea(panelAtTheBottom);
+  EXPECT_EQ(host.GetSystemMetrics(SystemMetric::FullScreenClientHeight), kScreenHeight - 40 - linuxhost::kTitleBarHeight);
+  const std::uint32_t beyondTheScreen[] = {0, 100, kScreenWidth, kScreenHeight};
+  SetWorkArea(beyondTheScreen);
+  EXPECT_EQ(host.GetSystemMetrics(SystemMetric::FullScreenClientHeight), kScreenHeight - 100 - linuxhost::kTitleBarHeight);
+  SetWorkArea(nullptr);
+}
+
+class X11EdgeWatchTest : public ::testing::Test {
+ protected:
+  X11EdgeWatchTest() { host.SetPost(posted.Post()); }
+
+  bool Watch() {
+    return host.WatchLeftEdge(100ms, [this](std::int64_t periods) {
+      touches += 1;
+      lastPeriods = periods;
+    });
+  }
+
+  PostedWork posted;
+  LinuxHost host;
+  int touches = 0;
+  std::int64_t lastPeriods = 0;
+};
+
+TEST_F(X11EdgeWatchTest, ATouchAfterTheRestIsReportedOnceAndTheRestCostsNoWakeUp) {
+  Warp(500, 400);
+  ASSERT_TRUE(Watch());
+  // Five equal samples and the watch sleeps; from then on nothing wakes it.
+  posted.RunUntil([] { return false; }, 900ms);
+  const long resting = SwitchesOfThread("edge watch");
+  ASSERT_GE(resting, 0) << "no watch thread";
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(SwitchesOfThread("edge watch"), resting) << "the watch woke while the pointer rested";
+
+  Warp(0, 300);
+  posted.RunUntil([this] { return touches > 0; }, 3s);
+  EXPECT_EQ(touches, 1);
+  EXPECT_GE(lastPeriods, 19) << "about two seconds of periods passed";
+  posted.RunUntil([] { return false; }, 300ms);
+  EXPECT_EQ(touches, 1) << "a watch reports one touch";
+}
+
+TEST_F(X11EdgeWatchTest, ADeviceMotionAfterTheRestWakesTheWatch) {
+  Warp(500, 400);
+  ASSERT_TRUE(Watch());
+  posted.RunUntil([] { return false; }, 900ms);
+  MoveAsADevice(0, 300);
+  posted.RunUntil([this] { return touches > 0; }, 3s);
+  EXPECT_EQ(touches, 1);
+}
+
+TEST_F(X11EdgeWatchTest, ATouchWhileSamplingIsReported) {
+  Warp(500, 400);
+  ASSERT_TRUE(Watch());
+  Warp(0, 200);
+  posted.RunUntil([this] { return touches > 0; }, 3s);
+  EXPECT_EQ(touches, 1);
+  EXPECT_GE(lastPeriods, 1);
+}
+
+TEST_F(X11EdgeWatchTest, TheTopCornerAndTheColumnBesideTheEdgeAreNoTouch) {
+  Warp(500, 400);
+  ASSERT_TRUE(Watch());
+  Warp(0, 0);
+  posted.RunUntil([] { return false; }, 400ms);
+  Warp(1, 300);
+  posted.RunUntil([] { return false; }, 400ms);
+  EXPECT_EQ(touches, 0);
+  Warp(0, 300);
+  posted.RunUntil([this] { return touches > 0; }, 3s);
+  EXPECT_EQ(touches, 1);
+}
+
+TEST_F(X11EdgeWatchTest, ACancelledWatchReportsNothing) {
+  Warp(500, 400);
+  ASSERT_TRUE(Watch());
+  host.CancelLeftEdgeWatch();
+  Warp(0, 300);
+  posted.RunUntil([] { return false; }, 600ms);
+  EXPECT_EQ(touches, 0);
+}
+
+TEST_F(X11EdgeWatchTest, ANewWatchEndsTheOldOne) {
+  Warp(500, 400);
+  ASSERT_TRUE(Watch());
+  int oldTouches = 0;
+  ASSERT_TRUE(host.WatchLeftEdge(100ms, [&](std::int64_t) { ++oldTouches; }));
+  ASSERT_TRUE(Watch());
+  Warp(0, 300);
+  posted.RunUntil([this] { return touches > 0; }, 3s);
+  EXPECT_EQ(touches, 1);
+  EXPECT_EQ(oldTouches, 0);
+}
+
+TEST(X11EdgeWatchWithoutPost, DoesNotWatch) {
+  LinuxHost host;
+  EXPECT_FALSE(host.WatchLeftEdge(100ms, [](std::int64_t) {}));
+}
+
+}  // namespace
+}  // namespace marqel
