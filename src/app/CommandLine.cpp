@@ -60,22 +60,6 @@ CommandLineRequest ParseCommandLine(const std::vector<std::string>& arguments, T
   return {};
 }
 
-std::optional<std::string> QtDisplayOption(const std::vector<std::string>& arguments) {
-  std::optional<std::string> display;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const auto name = QtOptionName(arguments[i]);
-    if (!name) continue;
-    if (name->rfind("display=", 0) == 0) {
-      display = std::string(name->substr(8));
-    } else if (*name == "display" && i + 1 < arguments.size()) {
-      display = arguments[++i];
-    } else if (Contains(kQtOptionsWithValue, *name)) {
-      ++i;  // another option's value, whatever it looks like
-    }
-  }
-  return display;
-}
-
 std::string UsageText(ToolkitOptions toolkit) {
   std::string text =
       "Usage: marqel [OPTION]...\n"

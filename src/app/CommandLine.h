@@ -24,9 +24,6 @@ struct CommandLineRequest {
 // `arguments` excludes the program name.
 CommandLineRequest ParseCommandLine(const std::vector<std::string>& arguments, ToolkitOptions toolkit);
 
-// The X display that Qt's -display option names (the last one given), if any.
-std::optional<std::string> QtDisplayOption(const std::vector<std::string>& arguments);
-
 std::string UsageText(ToolkitOptions toolkit);
 std::string VersionText();
 

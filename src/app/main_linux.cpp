@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
-#include <string>
-#include <vector>
 
 #include "prefs/registry/FileRegistry.h"
 #include "prefs/registry/StorePath.h"
@@ -42,12 +40,11 @@ int main(int argc, char** argv) {
   // Shared-memory images cost a round trip to the server before every repaint; the strip's
   // small repaints go faster over the socket.
   setenv("QT_XCB_NO_MITSHM", "1", 0);
-  // The host's own X connection goes to the display that Qt's -display names, too.
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (const auto display = marqel::QtDisplayOption(arguments)) setenv("DISPLAY", display->c_str(), 1);
 
   const marqel::QtDisplayChoice target = marqel::ChosenQtDisplay({argv + 1, argv + argc});
   if (marqel::ReportMissingX11Display(target)) return 1;
+  // The host's own X connection goes to the display that Qt's -display names, too.
+  if (target.x11 && !target.display.empty()) setenv("DISPLAY", target.display.c_str(), 1);
   const marqel::InstanceLock instance(marqel::InstanceLockFolder(), marqel::DisplayKey(target.display));
   if (instance.HeldElsewhere()) {
     std::fprintf(stderr, "Marqel is already running on this display.\n");

@@ -104,16 +104,5 @@ TEST(CommandLineAnswerTest, AnOutputThatCannotBeWrittenFailsTheRequest) {
   EXPECT_EQ(AnswerCommandLine({"--version"}, Qt, out, err), 1);
 }
 
-// The host's own X connection must reach the server Qt was sent to.
-TEST(QtDisplayOptionTest, FindsTheDisplayInEachSpellingAndSkipsOtherOptionsValues) {
-  EXPECT_EQ(QtDisplayOption({}), std::nullopt);
-  EXPECT_EQ(QtDisplayOption({"-display", ":3"}), ":3");
-  EXPECT_EQ(QtDisplayOption({"--display", ":4.0"}), ":4.0");
-  EXPECT_EQ(QtDisplayOption({"-display=host:5"}), "host:5");
-  EXPECT_EQ(QtDisplayOption({"-title", "-display", "-style", "fusion"}), std::nullopt);
-  EXPECT_EQ(QtDisplayOption({"-display", ":1", "-display", ":2"}), ":2");
-  EXPECT_EQ(QtDisplayOption({"-display"}), std::nullopt);
-}
-
 }  // namespace
 }  // namespace marqel::test
