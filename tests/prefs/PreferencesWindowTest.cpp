@@ -109,6 +109,50 @@ TEST_F(PreferencesWindowTest, TheAboutFieldsAreYellowReadOnlyAndOutOfTheTabOrder
   EXPECT_TRUE(Form2->RadioButton3->TabStop());
 }
 
+// Tab from the first stop round the window and back: OK, the Tivrel group, then the strip's
+// group with its one view option and the status lines from the bottom up. The item-less "View"
+// frame and the about fields are no stops.
+TEST_F(PreferencesWindowTest, TabGoesRoundTheWindowAsDesignedEnteringTheViewsAtTheCheckedOne) {
+  Form2->RadioButton2->SetChecked(true);
+  const std::vector<ui::TControl*> expected{Form2->Button1,     Form2->SpinEdit1, Form2->SpinEdit2,
+                                            Form2->CheckBox4,   Form2->RadioButton2, Form2->CheckBox3,
+                                            Form2->CheckBox2,   Form2->CheckBox1};
+  EXPECT_EQ(ui::TabStops(*Form2), expected);
+  std::vector<ui::TControl*> visited;
+  for (std::size_t i = 0; i <= expected.size(); ++i) visited.push_back(PressTab(*Form2));
+  EXPECT_EQ(visited.back(), Form2->Button1) << "wraps round";
+  visited.pop_back();
+  EXPECT_EQ(visited, expected);
+  EXPECT_EQ(PressTab(*Form2, false), Form2->CheckBox1) << "Shift+Tab goes back";
+}
+
+TEST_F(PreferencesWindowTest, TheArrowKeysMoveBetweenTheViewsAndCheckTheOneReached) {
+  Form2->RadioButton1->SetChecked(true);
+  for (int i = 0; i < 5; ++i) PressTab(*Form2);
+  ASSERT_EQ(NullWidgets()->focused, Form2->RadioButton1);
+  EXPECT_EQ(PressArrow(true), Form2->RadioButton2);
+  EXPECT_TRUE(Form2->RadioButton2->Checked());
+  EXPECT_EQ(PressArrow(true), Form2->RadioButton3);
+  EXPECT_EQ(PressArrow(true), Form2->RadioButton1) << "wraps round";
+  EXPECT_EQ(PressArrow(false), Form2->RadioButton3);
+  EXPECT_TRUE(Form2->RadioButton3->Checked());
+  EXPECT_FALSE(Form2->RadioButton1->Checked());
+  EXPECT_EQ(PressTab(*Form2), Form2->CheckBox3) << "Tab leaves the group from the button it is on";
+  EXPECT_EQ(PressTab(*Form2, false), Form2->RadioButton3) << "and comes back to the checked one";
+}
+
+// As designed none is checked (a stored "radiobutton" of 7): Tab stops at the first of them
+// that is a tab stop.
+TEST_F(PreferencesWindowTest, WithNoViewCheckedTabStopsAtTheFirstViewThatIsATabStop) {
+  for (ui::TRadioButton* radio : {Form2->RadioButton1, Form2->RadioButton2, Form2->RadioButton3}) {
+    radio->SetChecked(false);
+  }
+  const std::vector<ui::TControl*> stops = ui::TabStops(*Form2);
+  EXPECT_EQ(std::count(stops.begin(), stops.end(), Form2->RadioButton2), 1);
+  EXPECT_EQ(std::count(stops.begin(), stops.end(), Form2->RadioButton1), 0);
+  EXPECT_EQ(std::count(stops.begin(), stops.end(), Form2->RadioGroup1), 0);
+}
+
 TEST_F(PreferencesWindowTest, TheAboutTextsNameTheProgramItsVersionAndTheProject) {
   // The version and date of the build, never a copy that a release could leave behind.
   const std::string head = std::string("Marqel ") + kShortVersion + ", " + kReleaseDate + ", ";

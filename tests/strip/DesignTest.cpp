@@ -34,6 +34,15 @@ TEST_F(DesignTest, TheControlsAreCreatedInPaintingOrderWithTheirBoundsCaptionsAn
   }
 }
 
+TEST_F(DesignTest, TabGoesFromTheCheckBoxToQuestionMarkToX) {
+  const std::vector<ui::TControl*> expected{Form1->CheckBox1, Form1->Button2, Form1->Button1};
+  EXPECT_EQ(ui::TabStops(*Form1), expected) << "the columns are no stops";
+  EXPECT_EQ(PressTab(*Form1), Form1->CheckBox1);
+  EXPECT_EQ(PressTab(*Form1), Form1->Button2);
+  EXPECT_EQ(PressTab(*Form1), Form1->Button1);
+  EXPECT_EQ(PressTab(*Form1), Form1->CheckBox1);
+}
+
 TEST_F(DesignTest, TheStripIsABorderlessMainWindowThatShowsWithoutTakingTheFocus) {
   EXPECT_EQ(application.MainForm(), Form1);
   EXPECT_EQ(Form1->BorderStyle(), ui::TBorderStyle::bsNone);

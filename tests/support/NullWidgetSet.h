@@ -76,6 +76,7 @@ class NullWidgetSet : public ui::WidgetSet {
   int beeps = 0;
   int characterWidth = 4;  // about the average of the narrow face the status lines use
   std::vector<ui::TTimer*> timers;
+  ui::TControl* focused = nullptr;  // the control with the keyboard focus (UserActions.h moves it)
 
  private:
   std::map<const ui::TControl*, NullPeer*> peers_;

@@ -9,14 +9,20 @@
 #include "ui/Application.h"
 #include "ui/Dispatch.h"
 #include "ui/Form.h"
+#include "ui/RadioButton.h"
+#include "ui/TabOrder.h"
 #include "ui/Timer.h"
 
 namespace marqel::test {
 
+// The null peers the application runs on, if it runs on them.
+inline NullWidgetSet* NullWidgets() {
+  return ui::Application == nullptr ? nullptr : dynamic_cast<NullWidgetSet*>(&ui::Application->Widgets());
+}
+
 // Whether the null peers' error box is up and holds back the user's input.
 inline bool InputBlocked() {
-  if (ui::Application == nullptr) return false;
-  const auto* widgets = dynamic_cast<const NullWidgetSet*>(&ui::Application->Widgets());
+  const NullWidgetSet* widgets = NullWidgets();
   return widgets != nullptr && widgets->ModalBoxShown();
 }
 
@@ -56,6 +62,28 @@ inline void Type(ui::TControl& control, const std::string& keys, bool replace = 
     text += key;
     UserDeliver(control, ui::TextEditedEvent{text});
   }
+}
+
+// Tab (Shift+Tab when not forward) in a form: the focus goes on by the form's tab order, as every
+// peer set moves it. Returns the control that has it then.
+inline ui::TControl* PressTab(ui::TForm& form, bool forward = true) {
+  NullWidgetSet* widgets = NullWidgets();
+  if (widgets == nullptr || InputBlocked()) return nullptr;
+  widgets->focused = ui::NextInTabOrder(form, widgets->focused, forward);
+  return widgets->focused;
+}
+
+// An arrow key (Down or Right when forward) on the focused radio button: the focus moves to the
+// next one of its group, which the move checks.
+inline ui::TControl* PressArrow(bool forward = true) {
+  NullWidgetSet* widgets = NullWidgets();
+  if (widgets == nullptr || InputBlocked()) return nullptr;
+  auto* radio = dynamic_cast<ui::TRadioButton*>(widgets->focused);
+  ui::TRadioButton* next = radio == nullptr ? nullptr : ui::NextInRadioGroup(*radio, forward);
+  if (next == nullptr) return widgets->focused;
+  widgets->focused = next;
+  ui::Deliver(*next, ui::ClickEvent{});
+  return next;
 }
 
 }  // namespace marqel::test

@@ -13,7 +13,9 @@
 #include "ui/CheckBox.h"
 #include "ui/GroupBox.h"
 #include "ui/Timer.h"
-#include "ui/win32/Win32TabOrder.h"
+#include "ui/RadioButton.h"
+#include "ui/RadioGroup.h"
+#include "ui/TabOrder.h"
 
 namespace marqel::test {
 namespace {
@@ -177,10 +179,10 @@ TEST_F(Win32Fixture, TheTabKeyFollowsTheDesignedOrderThroughGroups) {
   form->SetVisible(true);
 
   const std::vector<ui::TControl*> expected{boxes[2], boxes[1], boxes[0], ok};
-  EXPECT_EQ(ui::win32::TabStops(*form), expected);
-  EXPECT_EQ(ui::win32::NextInTabOrder(*form, ok, true), boxes[2]) << "wraps round";
-  EXPECT_EQ(ui::win32::NextInTabOrder(*form, boxes[2], false), ok);
-  EXPECT_EQ(ui::win32::NextInTabOrder(*form, nullptr, true), boxes[2]);
+  EXPECT_EQ(ui::TabStops(*form), expected);
+  EXPECT_EQ(ui::NextInTabOrder(*form, ok, true), boxes[2]) << "wraps round";
+  EXPECT_EQ(ui::NextInTabOrder(*form, boxes[2], false), ok);
+  EXPECT_EQ(ui::NextInTabOrder(*form, nullptr, true), boxes[2]);
 
   SetFocus(HandleOf(*boxes[1]));
   PostMessageA(HandleOf(*boxes[1]), WM_KEYDOWN, VK_TAB, 0);
@@ -189,6 +191,48 @@ TEST_F(Win32Fixture, TheTabKeyFollowsTheDesignedOrderThroughGroups) {
   stop->OnTimer = [&](ui::TObject*) { application.Terminate(); };
   widgets.RunLoop();
   EXPECT_EQ(GetFocus(), HandleOf(*boxes[0]));
+}
+
+// The item-less frame behind three radio buttons, as the preferences window has it.
+TEST_F(Win32Fixture, TabEntersTheRadioButtonsAtTheCheckedOneAndTheArrowKeysMoveAndCheck) {
+  ui::TForm* form = NewForm({100, 100, 300, 200});
+  auto* frame = ui::Create<ui::TRadioGroup>(*form, "frame");
+  frame->SetBounds({8, 8, 150, 90});
+  frame->SetTabOrder(0);
+  ui::TRadioButton* radios[3];
+  for (int i = 0; i < 3; ++i) {
+    radios[i] = ui::Create<ui::TRadioButton>(*form, "radio");
+    radios[i]->SetBounds({16, 24 + 20 * i, 100, 17});
+    radios[i]->SetTabOrder(1 + i);
+  }
+  auto* ok = ui::Create<ui::TButton>(*form, "ok");
+  ok->SetBounds({200, 10, 60, 40});
+  ok->SetTabOrder(4);
+  radios[1]->SetChecked(true);
+  form->SetVisible(true);
+
+  const std::vector<ui::TControl*> expected{radios[1], ok};
+  EXPECT_EQ(ui::TabStops(*form), expected) << "no stop at the empty frame, one at the checked button";
+  SetFocus(HandleOf(*ok));
+  auto press = [&](WPARAM key) {
+    PostMessageA(GetFocus(), WM_KEYDOWN, key, 0);
+    auto* stop = ui::Create<ui::TTimer>(*form, "stop");
+    stop->SetInterval(30);
+    stop->OnTimer = [&](ui::TObject*) { application.Terminate(); };
+    widgets.RunLoop();
+    stop->SetEnabled(false);
+  };
+  press(VK_TAB);
+  EXPECT_EQ(GetFocus(), HandleOf(*radios[1]));
+  press(VK_DOWN);
+  EXPECT_EQ(GetFocus(), HandleOf(*radios[2]));
+  EXPECT_TRUE(radios[2]->Checked());
+  EXPECT_FALSE(radios[1]->Checked());
+  EXPECT_EQ(SendMessageA(HandleOf(*radios[2]), BM_GETCHECK, 0, 0), BST_CHECKED);
+  press(VK_DOWN);
+  EXPECT_EQ(GetFocus(), HandleOf(*radios[0])) << "wraps round";
+  press(VK_TAB);
+  EXPECT_EQ(GetFocus(), HandleOf(*ok));
 }
 
 TEST_F(Win32Fixture, AFormThatTakesTheFocusGivesItToItsFirstTabStop) {

@@ -1,10 +1,13 @@
 #include "QtButtonPeers.h"
 
+#include <QKeyEvent>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 #include "QtText.h"
 #include "ui/Dispatch.h"
+#include "ui/TabOrder.h"
 
 namespace ui::qt {
 namespace {
@@ -13,7 +16,33 @@ void SetFocusPolicy(QWidget* widget, const TControl& control) {
   widget->setFocusPolicy(control.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+// The arrow keys move to the next radio button of the group and check it, as the platforms do;
+// the model's order says which that is.
+class RadioWidget : public QRadioButton {
+ public:
+  RadioWidget(QWidget* parent, TRadioButton& radio) : QRadioButton(parent), radio_(radio) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right) {
+      QRadioButton::keyPressEvent(event);
+      return;
+    }
+    if (TRadioButton* next = NextInRadioGroup(radio_, key == Qt::Key_Down || key == Qt::Key_Right)) {
+      QtControlPeer::Focus(*next, Qt::TabFocusReason);
+      Deliver(*next, ClickEvent{});
+    }
+    event->accept();
+  }
+
+ private:
+  TRadioButton& radio_;
+};
+
 }  // namespace
+
+QAbstractButton* NewRadioWidget(QWidget* parent, TRadioButton& radio) { return new RadioWidget(parent, radio); }
 
 QtButtonPeer::QtButtonPeer(TButton& button) : QtControlPeer(button, new QPushButton(ParentWidget(button))) {
   auto* widget = static_cast<QPushButton*>(Widget());

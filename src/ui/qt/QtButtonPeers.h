@@ -8,6 +8,7 @@
 #include "QtControlPeer.h"
 #include "ui/Button.h"
 #include "ui/ButtonControl.h"
+#include "ui/RadioButton.h"
 
 namespace ui::qt {
 
@@ -34,5 +35,8 @@ class QtCheckablePeer : public QtControlPeer {
 
   TButtonControl& button_;
 };
+
+// The widget of a radio button: the arrow keys move to the next one of its group (ui/TabOrder.h).
+QAbstractButton* NewRadioWidget(QWidget* parent, TRadioButton& radio);
 
 }  // namespace ui::qt

@@ -6,17 +6,32 @@
 namespace ui::qt {
 namespace {
 constexpr const char* kWindowed = "marqelWindowed";
+constexpr const char* kPeer = "marqelPeer";
 }
 
 // Painted controls (bevels, labels) lie below the windowed ones (buttons, fields, boxes) of the
 // same parent, whatever their creation order; the model says which a control is.
 QtControlPeer::QtControlPeer(TControl& control, QWidget* widget) : control_(control), widget_(widget) {
+  widget->setProperty(kPeer, QVariant::fromValue(static_cast<void*>(this)));
   if (control.Parent() == nullptr) return;
   if (dynamic_cast<const TGraphicControl*>(&control) != nullptr) {
     StackAsPainted(widget);
   } else {
     StackAsWindowed(widget);
   }
+}
+
+QtControlPeer* QtControlPeer::Holding(QWidget* widget) {
+  for (; widget != nullptr; widget = widget->parentWidget()) {
+    const QVariant peer = widget->property(kPeer);
+    if (peer.isValid()) return static_cast<QtControlPeer*>(peer.value<void*>());
+  }
+  return nullptr;
+}
+
+void QtControlPeer::Focus(const TControl& control, Qt::FocusReason reason) {
+  auto* peer = dynamic_cast<QtControlPeer*>(control.Peer());
+  if (peer != nullptr && peer->Widget() != nullptr) peer->Widget()->setFocus(reason);
 }
 
 QtControlPeer::~QtControlPeer() { delete widget_.data(); }

@@ -17,9 +17,14 @@ class QtControlPeer : public SyncPeer {
   ~QtControlPeer() override;
 
   QWidget* Widget() const { return widget_.data(); }
+  TControl& Control() const { return control_; }
 
   // The native widget of a control's parent, where a child's widget goes.
   static QWidget* ParentWidget(const TControl& control);
+  // The peer whose widget is `widget` or holds it (a spin box's line edit), if any.
+  static QtControlPeer* Holding(QWidget* widget);
+  // Gives the keyboard focus to a control's widget.
+  static void Focus(const TControl& control, Qt::FocusReason reason);
 
  protected:
   bool HasNative() const override { return widget_ != nullptr; }

@@ -9,6 +9,7 @@
 
 #include "QtText.h"
 #include "ui/Dispatch.h"
+#include "ui/TabOrder.h"
 
 namespace ui::qt {
 namespace {
@@ -30,6 +31,12 @@ class FormWindow : public QWidget {
   void showEvent(QShowEvent* event) override {
     QWidget::showEvent(event);
     if (peer != nullptr) peer->NativeFrameKnown();
+  }
+  // Tab and Backtab from any widget of the window end here.
+  bool focusNextPrevChild(bool next) override {
+    if (peer == nullptr) return QWidget::focusNextPrevChild(next);
+    peer->NativeTab(next);
+    return true;
   }
 };
 
@@ -107,7 +114,10 @@ void QtFormPeer::ApplyVisible() {
   if (mapped) {
     window->show();
     window->raise();
-    if (form_.ActivateOnShow()) window->activateWindow();
+    if (form_.ActivateOnShow()) {
+      FocusFirstStop();
+      window->activateWindow();
+    }
   } else {
     window->hide();
   }
@@ -158,5 +168,17 @@ void QtFormPeer::NativeMoved() {
 }
 
 void QtFormPeer::NativeCloseRequested() { Deliver(form_, CloseRequestEvent{}); }
+
+void QtFormPeer::NativeTab(bool forward) {
+  QtControlPeer* focused = Holding(Widget()->focusWidget());
+  const TControl* current = focused == nullptr || &focused->Control() == &form_ ? nullptr : &focused->Control();
+  if (TControl* next = NextInTabOrder(form_, current, forward)) Focus(*next, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+// A window that takes the focus gives it to its first stop, unless one of its controls has it.
+void QtFormPeer::FocusFirstStop() {
+  if (Widget()->focusWidget() != nullptr) return;
+  if (TControl* first = NextInTabOrder(form_, nullptr, true)) Focus(*first, Qt::ActiveWindowFocusReason);
+}
 
 }  // namespace ui::qt

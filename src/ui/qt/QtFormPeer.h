@@ -23,6 +23,8 @@ class QtFormPeer : public QtControlPeer {
   void NativeMoved();
   void NativeFrameKnown();
   void NativeCloseRequested();
+  // Tab (forward) or Backtab: the focus goes to the next stop of the form's tab order.
+  void NativeTab(bool forward);
 
  protected:
   void ApplyBounds() override;
@@ -32,6 +34,7 @@ class QtFormPeer : public QtControlPeer {
 
  private:
   bool FrameChanged();
+  void FocusFirstStop();
   bool SizeDrifted();
   QSize ClientSize() const;
 

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QMessageBox>
-#include <QRadioButton>
 #include <QTimer>
 
 #include "QtButtonPeers.h"
@@ -61,7 +60,7 @@ class QtPeerFactory final : public ControlVisitor {
     peer = std::make_unique<QtCheckablePeer>(box, new QCheckBox(QtControlPeer::ParentWidget(box)));
   }
   void Visit(TRadioButton& radio) override {
-    peer = std::make_unique<QtCheckablePeer>(radio, new QRadioButton(QtControlPeer::ParentWidget(radio)));
+    peer = std::make_unique<QtCheckablePeer>(radio, NewRadioWidget(QtControlPeer::ParentWidget(radio), radio));
   }
   void Visit(TEdit& edit) override { peer = std::make_unique<QtEditPeer>(edit); }
   void Visit(TMemo& memo) override { peer = std::make_unique<QtMemoPeer>(memo); }

@@ -3,9 +3,9 @@
 #include "Win32ChildMessages.h"
 #include "Win32GraphicPeers.h"
 #include "Win32Resources.h"
-#include "Win32TabOrder.h"
 #include "Win32WidgetSet.h"
 #include "ui/Dispatch.h"
+#include "ui/TabOrder.h"
 
 namespace ui::win32 {
 namespace {

@@ -5,14 +5,15 @@
 #include "Win32FormPeer.h"
 #include "Win32GraphicPeers.h"
 #include "Win32GroupPeer.h"
-#include "Win32TabOrder.h"
 #include "Win32TimerPeer.h"
 #include "ui/Application.h"
 #include "ui/CheckBox.h"
 #include "ui/ControlVisitor.h"
+#include "ui/Dispatch.h"
 #include "ui/GroupBox.h"
 #include "ui/RadioButton.h"
 #include "ui/RadioGroup.h"
+#include "ui/TabOrder.h"
 
 namespace ui::win32 {
 namespace {
@@ -83,7 +84,7 @@ std::unique_ptr<TimerPeer> Win32WidgetSet::CreateTimerPeer(TTimer& timer) {
 void Win32WidgetSet::RunLoop() {
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    if (HandleTabKey(message)) continue;
+    if (HandleTabKey(message) || HandleArrowKey(message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
@@ -119,6 +120,22 @@ void Win32WidgetSet::FormShown(const Win32FormPeer* form, bool shown) {
   }
   const std::string title = Application != nullptr ? Application->Title() : std::string();
   appWindow_.ShowTaskBarEntry(!shownForms_.empty(), title);
+}
+
+// The arrow keys on a radio button move the focus to the next one of its group and check it.
+bool Win32WidgetSet::HandleArrowKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN) return false;
+  const WPARAM key = message.wParam;
+  if (key != VK_UP && key != VK_DOWN && key != VK_LEFT && key != VK_RIGHT) return false;
+  const Win32WindowPeer* focused = Win32WindowPeer::FromHandle(GetFocus());
+  auto* radio = focused == nullptr ? nullptr : dynamic_cast<TRadioButton*>(&focused->Control());
+  if (radio == nullptr) return false;
+  TRadioButton* next = NextInRadioGroup(*radio, key == VK_DOWN || key == VK_RIGHT);
+  auto* peer = next == nullptr ? nullptr : dynamic_cast<Win32WindowPeer*>(next->Peer());
+  if (peer == nullptr) return true;
+  SetFocus(peer->Handle());
+  Deliver(*next, ClickEvent{});
+  return true;
 }
 
 bool Win32WidgetSet::HandleTabKey(const MSG& message) {

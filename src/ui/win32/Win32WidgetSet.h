@@ -36,8 +36,10 @@ class Win32WidgetSet : public WidgetSet {
   void FormShown(const Win32FormPeer* form, bool shown);
 
  private:
-  // The Tab key moves the focus through the form by its tab order.
+  // The Tab key moves the focus through the form by its tab order, the arrow keys through a
+  // group of radio buttons (ui/TabOrder.h).
   bool HandleTabKey(const MSG& message);
+  bool HandleArrowKey(const MSG& message);
 
   HINSTANCE instance_;
   Win32Look look_;

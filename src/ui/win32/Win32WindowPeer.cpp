@@ -91,10 +91,6 @@ HBRUSH Win32WindowPeer::Colors(HDC dc) {
   return widgets_.Look().Brush(control_.Color());
 }
 
-bool Win32WindowPeer::TakesFocus() const {
-  return control_.TabStop() && IsWindowVisible(hwnd_) && IsWindowEnabled(hwnd_);
-}
-
 void Win32WindowPeer::SetNativeText(const std::string& text) {
   if (NativeText() == text) return;
   settingText_ = true;

@@ -38,8 +38,6 @@ class Win32WindowPeer : public SyncPeer {
   virtual bool Notify(const NMHDR& /*header*/, LRESULT& /*result*/) { return false; }
   // WM_CTLCOLOR*: sets the text and background colours and returns the background brush.
   virtual HBRUSH Colors(HDC dc);
-  // Whether the Tab key stops here.
-  virtual bool TakesFocus() const;
 
  protected:
   // Makes the native child window in the parent's client area and takes it over.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "support/UserActions.h"
@@ -14,6 +15,8 @@
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/Label.h"
+#include "ui/RadioButton.h"
+#include "ui/RadioGroup.h"
 #include "ui/SpinEdit.h"
 #include "ui/Timer.h"
 #include "ui/qt/QtControlPeer.h"
@@ -218,6 +221,53 @@ TEST_F(QtPeersTest, TheErrorBoxIsModalToTheProgramsWindowsWhileTheTimersTickOn) 
   QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 2000);
   QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onButton);
   EXPECT_EQ(clicks, 1);
+}
+
+// The button is created first but comes last in the tab order; the item-less frame is no stop;
+// the radio buttons are one stop, entered at the checked one.
+TEST_F(QtPeersTest, TabFollowsTheModelsOrderAndTheArrowKeysMoveWithinTheRadioButtons) {
+  ui::TForm* form = NewForm({100, 100, 300, 200});
+  form->SetBorderStyle(ui::TBorderStyle::bsNone);
+  auto* ok = ui::Create<ui::TButton>(*form, "ok");
+  ok->SetBounds({200, 10, 60, 40});
+  ok->SetTabOrder(3);
+  auto* frame = ui::Create<ui::TRadioGroup>(*form, "frame");
+  frame->SetBounds({8, 8, 150, 90});
+  frame->SetTabOrder(0);
+  ui::TRadioButton* radios[3];
+  for (int i = 0; i < 3; ++i) {
+    radios[i] = ui::Create<ui::TRadioButton>(*form, "radio");
+    radios[i]->SetBounds({16, 24 + 20 * i, 100, 17});
+    radios[i]->SetTabOrder(1);
+    radios[i]->SetTabStop(true);
+  }
+  auto* box = ui::Create<ui::TCheckBox>(*form, "box");
+  box->SetBounds({16, 100, 100, 17});
+  box->SetTabOrder(2);
+  radios[1]->SetChecked(true);
+  form->SetVisible(true);
+  QWidget* window = Native(*form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_EQ(QApplication::focusWidget(), Native(*radios[1])) << "the first stop has the focus when shown";
+
+  auto press = [](int key) { QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key)); };
+  press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Native(*box));
+  press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Native(*ok));
+  press(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Native(*radios[1])) << "wraps round, at the checked one";
+  press(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), Native(*radios[2]));
+  EXPECT_TRUE(radios[2]->Checked());
+  EXPECT_TRUE(static_cast<QRadioButton*>(Native(*radios[2]))->isChecked());
+  EXPECT_FALSE(static_cast<QRadioButton*>(Native(*radios[1]))->isChecked());
+  press(Qt::Key_Up);
+  press(Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), Native(*radios[0]));
+  EXPECT_TRUE(radios[0]->Checked());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), Native(*ok));
 }
 
 TEST_F(QtPeersTest, ACloseRequestToTheMainFormTerminates) {
