@@ -7,6 +7,7 @@
 #include <string>
 
 #include "prefs/Unit2.h"
+#include "prefs/registry/MemoryRegistry.h"
 #include "strip/Unit1.h"
 #include "support/FakeHost.h"
 #include "support/NullWidgetSet.h"
@@ -24,6 +25,7 @@ class StripBench {
  public:
   StripBench() {
     SetCurrentHost(&host_);
+    SetCurrentRegistry(&registry_);
     application_.CreateForm(Form1);
     application_.CreateForm(Form2);
     for (char letter = 'C'; letter <= 'Z'; ++letter) {
@@ -35,7 +37,10 @@ class StripBench {
     Form2->RadioButton3->SetChecked(true);
     for (ui::TCheckBox* line : {Form2->CheckBox1, Form2->CheckBox2, Form2->CheckBox3}) line->SetChecked(true);
   }
-  ~StripBench() { SetCurrentHost(nullptr); }
+  ~StripBench() {
+    SetCurrentRegistry(nullptr);
+    SetCurrentHost(nullptr);
+  }
 
   test::FakeHost& host() { return host_; }
   void Tick() { test::FireTimer(*Form1->Timer1); }
@@ -49,6 +54,7 @@ class StripBench {
  private:
   test::NullWidgetSet widgets_;
   test::FakeHost host_;
+  MemoryRegistry registry_;
   ui::TApplication application_{widgets_};
 };
 

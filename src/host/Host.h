@@ -93,7 +93,9 @@ class Host {
   virtual void CancelLeftEdgeWatch() {}
 };
 
-// The host the program runs on, set once at start-up (or by a test).
+// The host the program runs on, set once at start-up (or by a test). The rule of the
+// program-wide services (CurrentRegistry is the other): asking for one that is not set is a
+// fault of the program, and throws std::logic_error.
 Host& CurrentHost();
 void SetCurrentHost(Host* host);
 

@@ -20,25 +20,27 @@ class TForm2 : public ui::TForm {
   explicit TForm2(ui::TComponent* owner);
   ~TForm2() override;
 
-  ui::TBevel* Bevel1;
-  ui::TButton* Button1;
-  ui::TLabel* Label1;
-  ui::TEdit* Edit1;
-  ui::TEdit* Edit2;
-  ui::TGroupBox* GroupBox1;
-  ui::TSpinEdit* SpinEdit1;
-  ui::TLabel* Label2;
-  ui::TLabel* Label3;
-  ui::TSpinEdit* SpinEdit2;
-  ui::TCheckBox* CheckBox4;
-  ui::TGroupBox* GroupBox2;
-  ui::TRadioGroup* RadioGroup1;
-  ui::TRadioButton* RadioButton1;
-  ui::TRadioButton* RadioButton2;
-  ui::TRadioButton* RadioButton3;
-  ui::TCheckBox* CheckBox3;
-  ui::TCheckBox* CheckBox2;
-  ui::TCheckBox* CheckBox1;
+  // The controls keep the designer's names (kind and number), which the settings, the strip
+  // and the tests use; what each one is:
+  ui::TBevel* Bevel1;               // the frame of the whole window
+  ui::TButton* Button1;             // "OK": stores the settings and closes the window
+  ui::TLabel* Label1;               // the about text: name, version, release date
+  ui::TEdit* Edit1;                 // read-only: the contact text
+  ui::TEdit* Edit2;                 // read-only: the home text
+  ui::TGroupBox* GroupBox1;         // "Tivrel": the accelerator's settings
+  ui::TSpinEdit* SpinEdit1;         // Tivrel's Sensitivity, in pixels
+  ui::TLabel* Label2;               // "Sensitivity"
+  ui::TLabel* Label3;               // "Shift"
+  ui::TSpinEdit* SpinEdit2;         // Tivrel's Shift, a text read as a number when a push needs it
+  ui::TCheckBox* CheckBox4;         // Tivrel on or off
+  ui::TGroupBox* GroupBox2;         // "Marqel": what the strip shows
+  ui::TRadioGroup* RadioGroup1;     // "View": the frame drawn behind the three view buttons
+  ui::TRadioButton* RadioButton1;   // view: free
+  ui::TRadioButton* RadioButton2;   // view: free and total
+  ui::TRadioButton* RadioButton3;   // view: free, total and used
+  ui::TCheckBox* CheckBox3;         // status line: time and date
+  ui::TCheckBox* CheckBox2;         // status line: page file
+  ui::TCheckBox* CheckBox1;         // status line: memory
 
   void FormShow(ui::TObject* Sender);
   void Button1Click(ui::TObject* Sender);

@@ -1,6 +1,8 @@
 // The start-up order and the ways the program ends, on null peers and the fake host.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "prefs/Unit2.h"
 #include "prefs/registry/MemoryRegistry.h"
 #include "app/Startup.h"
@@ -39,6 +41,19 @@ TEST_F(StartupTest, BeforeTheFirstTickTheStripIsVisibleZeroHighAndThePreferences
   EXPECT_TRUE(checked);
   EXPECT_EQ(Form1, nullptr) << "the windows are gone once the program has ended";
   EXPECT_EQ(Form2, nullptr);
+}
+
+// The host and the registry are set for the program's run and for no longer; asking for either
+// outside it is a fault of the program, not an empty answer.
+TEST_F(StartupTest, TheProgramWideServicesExistOnlyWhileTheProgramRuns) {
+  widgets.Post([&] {
+    EXPECT_EQ(&CurrentHost(), &host);
+    EXPECT_EQ(&CurrentRegistry(), &registry);
+    ui::Application->Terminate();
+  });
+  EXPECT_EQ(RunMarqel(widgets, host, registry), 0);
+  EXPECT_THROW(CurrentHost(), std::logic_error);
+  EXPECT_THROW(CurrentRegistry(), std::logic_error);
 }
 
 TEST_F(StartupTest, ACloseRequestToTheStripEndsTheProgramWithStatusZero) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "prefs/Unit2.h"
+#include "prefs/registry/MemoryRegistry.h"
 #include "strip/Unit1.h"
 #include "support/FakeHost.h"
 #include "support/NullWidgetSet.h"
@@ -14,8 +15,10 @@
 
 namespace marqel::test {
 
-// The drives of the worked example: C fixed "SYSTEM", D a CD-ROM without a disc, F a network
-// share "DATA". C has 1 234 MB free of 4 095 MB, F 53 248 MB of 102 400 MB.
+// The worked example that the strip's tests share: three drives, one of each kind of row (a fixed
+// drive, a drive without a medium, a network share) with a gap at E. C is fixed "SYSTEM", D a
+// CD-ROM without a disc, F a network share "DATA". C has 1 234 MB free of 4 095 MB, F 53 248 MB
+// of 102 400 MB.
 constexpr std::uint64_t kMB = 1048576;
 constexpr std::uint64_t kSystemFree = 1234 * kMB;
 constexpr std::uint64_t kSystemTotal = 4095 * kMB;
@@ -26,10 +29,12 @@ class StripFixture : public ::testing::Test {
  protected:
   StripFixture() {
     SetCurrentHost(&host);
+    SetCurrentRegistry(&registry);
     application.CreateForm(Form1);
     application.CreateForm(Form2);
   }
   ~StripFixture() override {
+    SetCurrentRegistry(nullptr);
     SetCurrentHost(nullptr);
     ui::FormatSettings = {};
   }
@@ -66,6 +71,7 @@ class StripFixture : public ::testing::Test {
 
   NullWidgetSet widgets;
   FakeHost host;
+  MemoryRegistry registry;  // the preferences window loads its defaults from it
   ui::TApplication application{widgets};
 };
 

@@ -256,7 +256,9 @@ TEST(TickErrors, AnErrorInsideTheTickEndsItAndGoesToTheReport) {
   NullWidgetSet widgets;
   FailingVolumeHost host;
   host.AddDrive('C', DriveType::Fixed, "SYSTEM", kSystemFree, kSystemTotal);
+  MemoryRegistry registry;
   SetCurrentHost(&host);
+  SetCurrentRegistry(&registry);
   {
     ui::TApplication application{widgets};
     application.SetTitle("Marqel");
@@ -270,6 +272,7 @@ TEST(TickErrors, AnErrorInsideTheTickEndsItAndGoesToTheReport) {
     EXPECT_EQ(widgets.boxes[0].text, "The device is not ready.");
     EXPECT_EQ(widgets.boxes[0].caption, "Marqel");
   }
+  SetCurrentRegistry(nullptr);
   SetCurrentHost(nullptr);
 }
 

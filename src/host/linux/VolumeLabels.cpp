@@ -1,20 +1,14 @@
 #include "VolumeLabels.h"
 
 #include <algorithm>
-#include <cctype>
 #include <system_error>
+
+#include "ui/HexDigit.h"
 
 namespace marqel::linuxhost {
 namespace {
 
 namespace fs = std::filesystem;
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
-  return -1;
-}
 
 }  // namespace
 
@@ -23,8 +17,8 @@ std::string DecodeHexEscapes(std::string_view name) {
   decoded.reserve(name.size());
   for (std::size_t i = 0; i < name.size(); ++i) {
     if (name[i] == '\\' && i + 3 < name.size() && name[i + 1] == 'x') {
-      const int high = HexValue(name[i + 2]);
-      const int low = HexValue(name[i + 3]);
+      const int high = ui::HexDigitValue(name[i + 2]);
+      const int low = ui::HexDigitValue(name[i + 3]);
       if (high >= 0 && low >= 0) {
         decoded += static_cast<char>(high * 16 + low);
         i += 3;

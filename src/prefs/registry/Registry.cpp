@@ -1,22 +1,10 @@
 #include "Registry.h"
 
+#include <stdexcept>
+
 namespace marqel {
 namespace {
 
-class EmptyKey : public RegistryKey {
- public:
-  ValueRead ReadValue(std::string_view, std::string_view) override { return {}; }
-  WriteStatus WriteValue(std::string_view, std::string_view, const RegistryValue&) override {
-    return WriteStatus::Written;
-  }
-};
-
-class EmptyRegistry : public Registry {
- public:
-  std::unique_ptr<RegistryKey> OpenKey(std::string_view) override { return std::make_unique<EmptyKey>(); }
-};
-
-EmptyRegistry emptyRegistry;
 Registry* currentRegistry = nullptr;
 
 }  // namespace
@@ -27,7 +15,10 @@ RegistryValue RegistryValue::Text(std::string_view text) {
   return {ValueType::String, std::move(data)};
 }
 
-Registry& CurrentRegistry() { return currentRegistry != nullptr ? *currentRegistry : emptyRegistry; }
+Registry& CurrentRegistry() {
+  if (currentRegistry == nullptr) throw std::logic_error("no registry is set");
+  return *currentRegistry;
+}
 
 void SetCurrentRegistry(Registry* registry) { currentRegistry = registry; }
 

@@ -79,8 +79,8 @@ class Registry {
 };
 
 // The registry the program stores its preferences in, set once at start-up (or by a test).
-// While none is set the registry is empty and keeps nothing written to it, so that windows
-// built without a store load their defaults.
+// The rule of the program-wide services (CurrentHost is the other): asking for one that is not
+// set is a fault of the program, and throws std::logic_error.
 Registry& CurrentRegistry();
 void SetCurrentRegistry(Registry* registry);
 
