@@ -73,6 +73,8 @@ class FakeSpaceChannel : public SpaceChannel {
     return std::nullopt;
   }
 
+  bool Gone() const override { return worker_->gone; }
+
  private:
   std::shared_ptr<FakeSpaceWorker> worker_;
 };

@@ -137,5 +137,48 @@ TEST(RoundsWithoutWorker, FailEveryQueryAtOnce) {
   EXPECT_EQ(none.Answer("/"), std::nullopt);
 }
 
+TEST(RoundsRestart, AWorkerThatEndedIsReplacedAndEveryMountIsAskedAfresh) {
+  auto first = std::make_shared<FakeSpaceWorker>();
+  auto second = std::make_shared<FakeSpaceWorker>();
+  first->answers["/"] = Space(1, 2);
+  first->hanging.insert("/mnt/nas");
+  second->answers = {{"/", Space(3, 4)}, {"/mnt/nas", Space(5, 6)}};
+  int made = 0;
+  FreeSpaceRounds rounds(std::make_unique<FakeSpaceChannel>(first), kBound, [&]() -> std::unique_ptr<SpaceChannel> {
+    ++made;
+    return std::make_unique<FakeSpaceChannel>(second);
+  });
+  SpaceClock::time_point now{};
+  rounds.BeginRefresh({"/", "/mnt/nas"}, now);
+  EXPECT_EQ(rounds.Answer("/mnt/nas"), std::nullopt);
+  EXPECT_EQ(made, 0) << "a worker that lives is kept, even with a query stuck";
+
+  first->gone = true;
+  now += std::chrono::seconds(1);
+  rounds.BeginRefresh({"/", "/mnt/nas"}, now);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(second->sent, (std::vector<std::string>{"/", "/mnt/nas"})) << "the share stuck on the old one too";
+  EXPECT_EQ(rounds.Answer("/"), Space(3, 4));
+  EXPECT_EQ(rounds.Answer("/mnt/nas"), Space(5, 6));
+  now += std::chrono::seconds(1);
+  rounds.BeginRefresh({"/"}, now);
+  EXPECT_EQ(made, 1);
+}
+
+TEST(RoundsRestart, IsTriedAtMostOncePerPause) {
+  int tries = 0;
+  FreeSpaceRounds rounds(nullptr, kBound, [&]() -> std::unique_ptr<SpaceChannel> {
+    ++tries;
+    return nullptr;  // no process can be made
+  });
+  SpaceClock::time_point now{};
+  for (const auto step : {std::chrono::seconds(0), kWorkerRestartPause - std::chrono::seconds(1), std::chrono::seconds(1)}) {
+    now += step;
+    rounds.BeginRefresh({"/"}, now);
+    EXPECT_EQ(rounds.Answer("/"), std::nullopt);
+  }
+  EXPECT_EQ(tries, 2) << "at the start and once the pause had passed";
+}
+
 }  // namespace
 }  // namespace marqel::linuxhost

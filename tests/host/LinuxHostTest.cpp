@@ -2,9 +2,12 @@
 // worker and clock. The pointer and the screen are tested on a real X server (X11HostTest.cpp).
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
+#include <thread>
 
 #include "FakeSpaceWorker.h"
+#include "host/linux/FreeSpaceHelper.h"
 #include "host/linux/LinuxHost.h"
 
 namespace marqel {
@@ -151,6 +154,32 @@ TEST_F(ChangingTable, ANewMountShowsAtTheRescanWhereTheKernelTellsNoChange) {
   worker->now += std::chrono::milliseconds(100);
   EXPECT_EQ(host.GetVolumeInformationA("I:\\"), "/mnt/new") << "the rescan reads the new mount, before the drives without a medium";
   EXPECT_EQ(host.GetDiskFreeSpaceA("I:\\"), Space(7, 7));
+}
+
+// The real helper process, answering every mount with the same figures, killed under the host.
+TEST(HostWithHelper, ReplacesAKilledHelperAtTheNextRefresh) {
+  const linuxhost::SpaceQuery answerAll = [](const std::string&) { return std::optional(Space(9, 9)); };
+  auto helper = linuxhost::FreeSpaceHelper::Start(answerAll);
+  ASSERT_NE(helper, nullptr);
+  const pid_t first = helper->HelperId();
+  LinuxHost host(kDesktop, std::move(helper), SpaceClock::now, [&] { return linuxhost::FreeSpaceHelper::Start(answerAll); });
+  // Refreshes a tick apart until C: answers (the helper answers at once; a loaded machine may
+  // make it miss a refresh's bound now and then).
+  const auto answersWithin = [&](int refreshes) {
+    for (int i = 0; i < refreshes; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (host.GetDiskFreeSpaceA("C:\\") == Space(9, 9)) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(answersWithin(50));
+  ASSERT_EQ(kill(first, SIGKILL), 0);
+  for (std::string id, name, state = "R"; state != "Z";) {  // until it is gone or a zombie
+    std::ifstream stat("/proc/" + std::to_string(first) + "/stat");
+    if (!(stat >> id >> name >> state)) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(answersWithin(50)) << "a new helper answers the refreshes after the kill";
 }
 
 TEST_F(DesktopHost, ReadsMemoryFromProcMeminfo) {

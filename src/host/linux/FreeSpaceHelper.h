@@ -3,9 +3,11 @@
 // not even by SIGKILL) holds that process and never Marqel. A program with a thread stuck that
 // way could not end: after exit it would stay a zombie until the mount answered.
 //
-// The helper is forked once, best while the program still has a single thread (main does it
-// before the toolkit starts its own), and forked twice so that init is its parent: nobody ever
-// waits for it. It answers each query on a thread of its own, kept for the next query once done,
+// The helper is forked while the program still has a single thread (main does it before the
+// toolkit starts its own), and forked twice so that init is its parent: nobody ever waits for
+// it. One that replaces a helper that was killed is forked from the running program; it then
+// uses only what the C library keeps working in a forked child (memory, threads), never the
+// toolkit. It answers each query on a thread of its own, kept for the next query once done,
 // so a hung mount holds one thread and the other mounts still answer. It ends as soon as
 // Marqel's end of the socket closes, however Marqel ended; a thread of it still stuck in the
 // kernel is then the kernel's to finish, and Marqel does not wait for it.
@@ -36,6 +38,7 @@ class FreeSpaceHelper : public SpaceChannel {
 
   bool Send(std::uint32_t ticket, const std::string& mountPoint) override;
   std::optional<SpaceAnswer> Receive(SpaceClock::time_point deadline) override;
+  bool Gone() const override { return gone_; }
 
   // The helper's process id, as it was when it started.
   pid_t HelperId() const { return helperId_; }

@@ -5,8 +5,18 @@
 
 namespace marqel::linuxhost {
 
-FreeSpaceRounds::FreeSpaceRounds(std::unique_ptr<SpaceChannel> channel, std::chrono::milliseconds bound)
-    : channel_(std::move(channel)), bound_(bound) {}
+FreeSpaceRounds::FreeSpaceRounds(std::unique_ptr<SpaceChannel> channel, std::chrono::milliseconds bound,
+                                 SpaceChannelMaker restart)
+    : channel_(std::move(channel)), bound_(bound), restart_(std::move(restart)) {}
+
+void FreeSpaceRounds::RestartIfGone(SpaceClock::time_point now) {
+  if (!restart_ || (channel_ && !channel_->Gone())) return;
+  if (lastRestart_ && now - *lastRestart_ < kWorkerRestartPause) return;
+  lastRestart_ = now;
+  channel_ = restart_();
+  mounts_.clear();  // nothing is out with the new worker
+  tickets_.clear();
+}
 
 void FreeSpaceRounds::BeginRefresh(const std::vector<std::string>& mountPoints, SpaceClock::time_point now) {
   start_ = now;
@@ -17,6 +27,7 @@ void FreeSpaceRounds::BeginRefresh(const std::vector<std::string>& mountPoints, 
     if (!late) break;
     Take(*late);
   }
+  RestartIfGone(now);
   // Mounts gone from the table are forgotten, unless a query on them is still out.
   std::erase_if(mounts_, [&](const auto& entry) {
     return !entry.second.Outstanding &&

@@ -5,6 +5,9 @@
 // answered by then fails for this refresh and is not asked again while its query is out. An
 // answer that comes while a refresh is under way serves it (it is as fresh as its arrival); one
 // that comes between refreshes only ends the wait, and the next refresh asks afresh.
+//
+// A worker that has ended (killed, say) is replaced at the start of a refresh, at most once per
+// kWorkerRestartPause, and every mount is asked afresh of the new one.
 #pragma once
 
 #include <chrono>
@@ -20,11 +23,13 @@
 namespace marqel::linuxhost {
 
 constexpr std::chrono::milliseconds kSpaceQueryBound{200};
+constexpr std::chrono::seconds kWorkerRestartPause{10};
 
 class FreeSpaceRounds {
  public:
-  // Without a channel every query fails.
-  explicit FreeSpaceRounds(std::unique_ptr<SpaceChannel> channel, std::chrono::milliseconds bound = kSpaceQueryBound);
+  // Without a channel every query fails until `restart` makes one (without `restart`, for good).
+  explicit FreeSpaceRounds(std::unique_ptr<SpaceChannel> channel, std::chrono::milliseconds bound = kSpaceQueryBound,
+                           SpaceChannelMaker restart = {});
 
   // Begins a refresh at `now`: a query for each of `mountPoints` that has none out.
   void BeginRefresh(const std::vector<std::string>& mountPoints, SpaceClock::time_point now);
@@ -43,9 +48,13 @@ class FreeSpaceRounds {
   };
 
   void Take(const SpaceAnswer& answer);
+  // A new worker in place of one that has ended, when one may be made at `now`.
+  void RestartIfGone(SpaceClock::time_point now);
 
   std::unique_ptr<SpaceChannel> channel_;
   std::chrono::milliseconds bound_;
+  SpaceChannelMaker restart_;
+  std::optional<SpaceClock::time_point> lastRestart_;
   std::map<std::string, Mount> mounts_;
   std::map<std::uint32_t, std::string> tickets_;  // ticket: its mount
   std::uint32_t nextTicket_ = 1;

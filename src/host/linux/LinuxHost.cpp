@@ -40,15 +40,17 @@ std::optional<std::size_t> DriveIndex(std::string_view rootPath) {
 
 LinuxHost::LinuxHost() : LinuxHost(linuxhost::FreeSpaceHelper::Start()) {}
 
-LinuxHost::LinuxHost(std::unique_ptr<linuxhost::SpaceChannel> freeSpace) : LinuxHost("/", std::move(freeSpace)) {}
+LinuxHost::LinuxHost(std::unique_ptr<linuxhost::SpaceChannel> freeSpace)
+    : LinuxHost("/", std::move(freeSpace), linuxhost::SpaceClock::now,
+                []() -> std::unique_ptr<linuxhost::SpaceChannel> { return linuxhost::FreeSpaceHelper::Start(); }) {}
 
 LinuxHost::LinuxHost(std::filesystem::path systemRoot, std::unique_ptr<linuxhost::SpaceChannel> freeSpace,
-                     Clock clock, std::chrono::milliseconds spaceQueryBound)
+                     Clock clock, linuxhost::SpaceChannelMaker restart, std::chrono::milliseconds spaceQueryBound)
     : systemRoot_(std::move(systemRoot)),
       clock_(std::move(clock)),
       mountTable_(systemRoot_ / "proc/self/mountinfo"),
       drives_([root = systemRoot_] { return linuxhost::ReadDriveFacts(root); }, [this] { return mountTable_.Changed(); }),
-      freeSpace_(std::move(freeSpace), spaceQueryBound) {}
+      freeSpace_(std::move(freeSpace), spaceQueryBound, std::move(restart)) {}
 
 void LinuxHost::FollowRefresh() {
   const auto now = clock_();

@@ -31,11 +31,14 @@ class LinuxHost : public Host {
 
   // This machine: its own /proc, /sys and /dev, and statvfs in a helper process started now.
   LinuxHost();
-  // This machine, with the free-space helper started earlier (FreeSpaceHelper::Start).
+  // This machine, with the free-space helper started earlier (FreeSpaceHelper::Start); a
+  // helper that ends is started again.
   explicit LinuxHost(std::unique_ptr<linuxhost::SpaceChannel> freeSpace);
-  // The system files under `systemRoot`, free space through `freeSpace` and time from `clock`.
+  // The system files under `systemRoot`, free space through `freeSpace` (replaced by `restart`
+  // should it end) and time from `clock`.
   LinuxHost(std::filesystem::path systemRoot, std::unique_ptr<linuxhost::SpaceChannel> freeSpace,
-            Clock clock = linuxhost::SpaceClock::now, std::chrono::milliseconds spaceQueryBound = linuxhost::kSpaceQueryBound);
+            Clock clock = linuxhost::SpaceClock::now, linuxhost::SpaceChannelMaker restart = {},
+            std::chrono::milliseconds spaceQueryBound = linuxhost::kSpaceQueryBound);
 
   DriveType GetDriveTypeA(std::string_view rootPath) override;
   std::optional<std::string> GetVolumeInformationA(std::string_view rootPath) override;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,11 @@ class SpaceChannel {
   // The next answer, waiting for one until `deadline` at most; nothing when none came by then
   // or the worker is gone. A deadline already past takes only an answer that is waiting.
   virtual std::optional<SpaceAnswer> Receive(SpaceClock::time_point deadline) = 0;
+  // Whether the worker is known to have ended: no answer will come any more.
+  virtual bool Gone() const = 0;
 };
+
+// Makes a new worker; nothing when none can be made.
+using SpaceChannelMaker = std::function<std::unique_ptr<SpaceChannel>()>;
 
 }  // namespace marqel::linuxhost
