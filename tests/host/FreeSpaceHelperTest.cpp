@@ -110,6 +110,28 @@ TEST(FreeSpaceHelper, KeepsNoneOfTheProgramsFiles) {
   EXPECT_EQ(descriptors, (std::set<std::string>{"0", "1", "2", "3"})) << "the three standard streams and the socket";
 }
 
+void Unmoved(int) {}
+
+// Under nohup SIGHUP is ignored, and Marqel keeps it so; log-off signals Marqel handles are
+// handled only by Marqel.
+TEST(FreeSpaceHelper, KeepsIgnoredSignalsIgnoredAndDropsTheProgramsHandlers) {
+  struct sigaction ignore {}, handle {}, oldHangUp {}, oldTerm {};
+  ignore.sa_handler = SIG_IGN;
+  handle.sa_handler = Unmoved;
+  sigaction(SIGHUP, &ignore, &oldHangUp);
+  sigaction(SIGTERM, &handle, &oldTerm);
+  auto helper = FreeSpaceHelper::Start(ScriptedQuery);
+  sigaction(SIGHUP, &oldHangUp, nullptr);
+  sigaction(SIGTERM, &oldTerm, nullptr);
+  ASSERT_NE(helper, nullptr);
+
+  ASSERT_EQ(kill(helper->HelperId(), SIGHUP), 0);
+  ASSERT_TRUE(helper->Send(1, "/a"));
+  EXPECT_EQ(ReceiveAnswers(*helper, 1).size(), 1u) << "SIGHUP stays ignored";
+  ASSERT_EQ(kill(helper->HelperId(), SIGTERM), 0);
+  EXPECT_TRUE(EndsWithinPatience(helper->HelperId())) << "SIGTERM ends it as it would any program";
+}
+
 TEST(FreeSpaceHelper, AGoneHelperFailsEveryQueryAtOnce) {
   auto helper = FreeSpaceHelper::Start(ScriptedQuery);
   ASSERT_NE(helper, nullptr);

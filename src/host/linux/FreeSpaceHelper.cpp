@@ -62,13 +62,18 @@ SpaceAnswer AnswerOf(const AnswerMessage& message) {
 // ---- The helper's side ----
 
 // The helper keeps nothing of Marqel's but its socket: no window connection, no lock file, no
-// terminal; and the signals act on it as on any program.
+// terminal.
 void BecomeHelper(int socket) {
   prctl(PR_SET_NAME, "marqel-space", 0, 0, 0);
   sigset_t all;
   sigfillset(&all);
   sigprocmask(SIG_UNBLOCK, &all, nullptr);
-  for (int number = 1; number < NSIG; ++number) signal(number, SIG_DFL);
+  // Marqel's handlers are not the helper's; a signal ignored when Marqel started (nohup) stays
+  // ignored, as it does for Marqel.
+  for (int number = 1; number < NSIG; ++number) {
+    struct sigaction action {};
+    if (sigaction(number, nullptr, &action) == 0 && action.sa_handler != SIG_IGN) signal(number, SIG_DFL);
+  }
   signal(SIGPIPE, SIG_IGN);
   // Out of the way first: with a standard stream closed, the socket may be one of them.
   const int moved = fcntl(socket, F_DUPFD, kHelperSocket + 1);
