@@ -1,0 +1,208 @@
+// The peer conformance cases: one table, run against every peer set (see PeerDriver.h). Each
+// case states a rule of the control layer that a peer set must keep natively.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "PeerDriver.h"
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/RadioButton.h"
+#include "ui/SpinEdit.h"
+#include "ui/Timer.h"
+
+namespace marqel::test {
+namespace {
+
+struct ConformanceCase {
+  const char* name;
+  std::function<void(PeerDriver&)> run;
+};
+
+// Bounds set in the model are the native window's, for a form and for a control on it, and
+// follow every change.
+void Bounds(PeerDriver& peers) {
+  ui::TForm& form = peers.NewForm({50, 60, 200, 150});
+  auto* button = ui::Create<ui::TButton>(form, "button");
+  button->SetBounds({10, 20, 60, 25});
+  form.SetVisible(true);
+  EXPECT_EQ(peers.NativeBounds(form), (ui::TRect{50, 60, 200, 150}));
+  EXPECT_EQ(peers.NativeBounds(*button), (ui::TRect{10, 20, 60, 25}));
+  form.SetBounds({70, 80, 220, 160});
+  button->SetBounds({30, 40, 50, 20});
+  EXPECT_EQ(peers.NativeBounds(form), (ui::TRect{70, 80, 220, 160}));
+  EXPECT_EQ(peers.NativeBounds(*button), (ui::TRect{30, 40, 50, 20}));
+}
+
+// Visibility follows the model; a form with no height is visible in the model while nothing of
+// it is shown (TControl::Showing).
+void Visibility(PeerDriver& peers) {
+  ui::TForm& form = peers.NewForm({0, 118, 145, 0});
+  auto* button = ui::Create<ui::TButton>(form, "button");
+  button->SetBounds({10, 10, 60, 25});
+  form.SetVisible(true);
+  EXPECT_TRUE(form.Visible());
+  EXPECT_FALSE(peers.NativeShown(form)) << "no height: nothing shown";
+  form.SetHeight(100);
+  EXPECT_TRUE(peers.NativeShown(form));
+  EXPECT_TRUE(peers.NativeShown(*button));
+  button->SetVisible(false);
+  EXPECT_FALSE(peers.NativeShown(*button));
+  button->SetVisible(true);
+  EXPECT_TRUE(peers.NativeShown(*button));
+  form.SetVisible(false);
+  EXPECT_FALSE(peers.NativeShown(form));
+}
+
+// A check state set by code reaches the native box and runs the handler once, by the model:
+// the native widget's own notification is never echoed back as a click.
+void CheckedFromCodeIsNotEchoed(PeerDriver& peers) {
+  ui::TForm& form = peers.NewForm({0, 0, 200, 100});
+  auto* box = ui::Create<ui::TCheckBox>(form, "box");
+  box->SetBounds({10, 10, 100, 17});
+  form.SetVisible(true);
+  int clicks = 0;
+  box->OnClick = [&](ui::TObject*) { ++clicks; };
+  box->SetChecked(true);
+  peers.RunUntil([] { return false; }, 20);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(peers.NativeChecked(*box));
+  box->SetChecked(false);
+  peers.RunUntil([] { return false; }, 20);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_FALSE(peers.NativeChecked(*box));
+}
+
+// A user's click changes the state once and runs the handler once with the new state; radio
+// buttons of one parent exclude one another natively too; a click on a checked radio button
+// changes nothing.
+void ClickOncePerChange(PeerDriver& peers) {
+  ui::TForm& form = peers.NewForm({0, 0, 200, 120});
+  auto* box = ui::Create<ui::TCheckBox>(form, "box");
+  box->SetBounds({10, 10, 100, 17});
+  auto* first = ui::Create<ui::TRadioButton>(form, "first");
+  first->SetBounds({10, 40, 100, 17});
+  auto* second = ui::Create<ui::TRadioButton>(form, "second");
+  second->SetBounds({10, 60, 100, 17});
+  first->SetChecked(true);
+  form.SetVisible(true);
+  std::vector<bool> seen;
+  box->OnClick = [&](ui::TObject*) { seen.push_back(box->Checked()); };
+  int secondClicks = 0;
+  second->OnClick = [&](ui::TObject*) { ++secondClicks; };
+
+  peers.Click(*box);
+  EXPECT_EQ(seen, std::vector<bool>{true});
+  EXPECT_TRUE(peers.NativeChecked(*box));
+
+  peers.Click(*second);
+  EXPECT_EQ(secondClicks, 1);
+  EXPECT_TRUE(second->Checked());
+  EXPECT_FALSE(first->Checked());
+  EXPECT_TRUE(peers.NativeChecked(*second));
+  EXPECT_FALSE(peers.NativeChecked(*first));
+
+  peers.Click(*second);
+  EXPECT_EQ(secondClicks, 1);
+  EXPECT_TRUE(peers.NativeChecked(*second));
+}
+
+// The spin edit offers each typed character to the model, which refuses what is no digit,
+// sign or decimal separator; the native field shows what the model kept.
+void TypingFilter(PeerDriver& peers) {
+  ui::TForm& form = peers.NewForm({0, 0, 200, 100});
+  auto* spin = ui::Create<ui::TSpinEdit>(form, "spin");
+  spin->SetBounds({10, 10, 49, 22});
+  spin->SetMaxValue(99);
+  spin->SetText("");
+  form.SetVisible(true);
+  peers.TypeAtEnd(*spin, "1x5");
+  EXPECT_EQ(spin->Text(), "15");
+  EXPECT_EQ(peers.NativeText(*spin), "15");
+}
+
+// Tab goes through the stops in the model's tab order, whatever the creation order, and wraps.
+void TabOrder(PeerDriver& peers) {
+  ui::TForm& form = peers.NewForm({100, 100, 300, 100});
+  ui::TButton* buttons[3];
+  const int orders[3] = {2, 0, 1};
+  for (int i = 0; i < 3; ++i) {
+    buttons[i] = ui::Create<ui::TButton>(form, "button");
+    buttons[i]->SetBounds({10 + 70 * i, 10, 60, 25});
+    buttons[i]->SetTabOrder(orders[i]);
+  }
+  form.SetVisible(true);
+  peers.Focus(*buttons[1]);
+  ASSERT_EQ(peers.Focused(form), buttons[1]);
+  peers.PressTab(form);
+  EXPECT_EQ(peers.Focused(form), buttons[2]);
+  peers.PressTab(form);
+  EXPECT_EQ(peers.Focused(form), buttons[0]);
+  peers.PressTab(form);
+  EXPECT_EQ(peers.Focused(form), buttons[1]) << "wraps round";
+}
+
+// The window's close request reaches the model: the main form ends the program and stays
+// until the closing steps, any other form hides.
+void CloseRequest(PeerDriver& peers) {
+  ui::TForm& main = peers.NewForm({0, 0, 100, 100});
+  ui::TForm& other = peers.NewForm({200, 0, 100, 100});
+  main.SetVisible(true);
+  other.SetVisible(true);
+  peers.RequestClose(other);
+  EXPECT_FALSE(other.Visible());
+  EXPECT_FALSE(peers.NativeShown(other));
+  EXPECT_FALSE(peers.Application().Terminated());
+  peers.RequestClose(main);
+  EXPECT_TRUE(peers.Application().Terminated());
+  EXPECT_TRUE(main.Visible());
+}
+
+// An enabled timer ticks through the event loop, one tick at a time; a disabled one does not.
+void Timer(PeerDriver& peers) {
+  ui::TForm& form = peers.NewForm({0, 0, 100, 100});
+  auto* timer = ui::Create<ui::TTimer>(form, "timer");
+  int ticks = 0;
+  bool inside = false;
+  bool overlapped = false;
+  timer->OnTimer = [&](ui::TObject*) {
+    overlapped = overlapped || inside;
+    inside = true;
+    ++ticks;
+    inside = false;
+  };
+  timer->SetInterval(10);
+  EXPECT_TRUE(peers.RunUntil([&] { return ticks >= 3; }, 5000)) << "ticks: " << ticks;
+  EXPECT_FALSE(overlapped);
+  timer->SetEnabled(false);
+  const int stopped = ticks;
+  peers.RunUntil([] { return false; }, 100);
+  EXPECT_EQ(ticks, stopped);
+}
+
+const std::vector<ConformanceCase> kCases = {
+    {"Bounds", Bounds},
+    {"Visibility", Visibility},
+    {"CheckedFromCodeIsNotEchoed", CheckedFromCodeIsNotEchoed},
+    {"ClickOncePerChange", ClickOncePerChange},
+    {"TypingFilter", TypingFilter},
+    {"TabOrder", TabOrder},
+    {"CloseRequest", CloseRequest},
+    {"Timer", Timer},
+};
+
+void PrintTo(const ConformanceCase& c, std::ostream* out) { *out << c.name; }
+
+class PeerConformance : public ::testing::TestWithParam<ConformanceCase> {
+ protected:
+  std::unique_ptr<PeerDriver> peers = MakePeerDriver();
+};
+
+TEST_P(PeerConformance, Holds) { GetParam().run(*peers); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, PeerConformance, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace marqel::test
