@@ -41,6 +41,7 @@ CommandLineRequest ParseCommandLine(const std::vector<std::string>& arguments, T
     if (argument == "-h" || argument == "--help") return {CommandLineAction::Help, {}};
     if (argument == "-V" || argument == "--version") return {CommandLineAction::Version, {}};
     if (toolkit == ToolkitOptions::Qt) {
+      if (argument == "--x11") continue;  // chosen at start-up, see PeerSetChoice.h
       if (const auto name = QtOptionName(argument)) {
         const std::size_t equals = name->find('=');
         if (equals != std::string_view::npos && Contains(kQtOptionsWithValue, name->substr(0, equals))) continue;
@@ -69,6 +70,7 @@ std::string UsageText(ToolkitOptions toolkit) {
       "  -V, --version    print the version and exit\n";
   if (toolkit == ToolkitOptions::Qt) {
     text +=
+        "      --x11        use X11 (XWayland) even on a Wayland compositor with layer-shell\n"
         "\n"
         "Qt's own options are accepted too, among them -display DISPLAY and -platform NAME.\n"
         "Settings: ${XDG_CONFIG_HOME:-~/.config}/marqel/user.reg. See marqel(1).\n";

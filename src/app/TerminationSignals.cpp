@@ -52,6 +52,13 @@ void CatchTerminationSignals() {
   }
 }
 
+int TerminationSignalDescriptor() {
+  CatchTerminationSignals();
+  return signalPipe[0];
+}
+
+void DrainTerminationSignals() { DrainPipe(); }
+
 // The pipe is level-triggered: a byte written before the loop started wakes it at once.
 TerminationSignals::TerminationSignals() {
   CatchTerminationSignals();

@@ -19,6 +19,12 @@ namespace marqel {
 // Safe to call more than once; the later calls do nothing.
 void CatchTerminationSignals();
 
+// For an event loop other than Qt's: the descriptor that becomes readable once a termination
+// signal was kept (-1 when none can be), and the step that empties it before the loop is ended.
+int TerminationSignalDescriptor();
+void DrainTerminationSignals();
+
+// Hands the kept signals to Qt's event loop.
 class TerminationSignals {
  public:
   TerminationSignals();

@@ -1,22 +1,11 @@
-// The entry point on the Linux desktop: Qt 6 peers on X11 (through XWayland in a Wayland
-// session, unless the user chose a platform), the Linux host, and the start-up order.
-#include <QApplication>
-#include <QIcon>
-#include <QMetaObject>
-#include <cstdio>
-#include <cstdlib>
-#include <utility>
-
-#include "prefs/registry/FileRegistry.h"
-#include "prefs/registry/StorePath.h"
+// The entry point on the Linux desktop: the GTK peers on a Wayland compositor with layer-shell,
+// otherwise the Qt peers on X11 (see PeerSetChoice.h).
 #include "app/CommandLine.h"
-#include "app/InstanceLock.h"
-#include "app/Startup.h"
+#include "app/LayerShellSession.h"
+#include "app/PeerSetChoice.h"
+#include "app/QtSession.h"
 #include "app/TerminationSignals.h"
-#include "app/X11Display.h"
-#include "host/linux/FreeSpaceHelper.h"
-#include "host/linux/LinuxHost.h"
-#include "ui/qt/QtWidgetSet.h"
+#include "host/wayland/LayerShellProbe.h"
 
 namespace {
 
@@ -29,44 +18,11 @@ void CatchTerminationSignalsFirst(int, char**, char**) { marqel::CatchTerminatio
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --help, --version and mistakes are answered before Qt opens a display.
+  // --help, --version and mistakes are answered before any display is opened.
   if (const auto status = marqel::AnswerCommandLine(argc, argv, marqel::ToolkitOptions::Qt)) return *status;
-  // Wayland lets no client read or move the pointer outside its windows, nor place a window:
-  // ask for X11 unless the user said otherwise.
-  setenv("QT_QPA_PLATFORM", "xcb", 0);
-  // Every position and size is in device pixels; nothing is scaled to the screen's text size.
-  setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-  unsetenv("QT_SCALE_FACTOR");
-  // Shared-memory images cost a round trip to the server before every repaint; the strip's
-  // small repaints go faster over the socket.
-  setenv("QT_XCB_NO_MITSHM", "1", 0);
-
-  const marqel::QtDisplayChoice target = marqel::ChosenQtDisplay({argv + 1, argv + argc});
-  if (marqel::ReportMissingX11Display(target)) return 1;
-  // The host's own X connection goes to the display that Qt's -display names, too.
-  if (target.x11 && !target.display.empty()) setenv("DISPLAY", target.display.c_str(), 1);
-  const marqel::InstanceLock instance(marqel::InstanceLockFolder(), marqel::DisplayKey(target.display));
-  if (instance.HeldElsewhere()) {
-    std::fprintf(stderr, "Marqel is already running on this display.\n");
-    return 0;
+  const marqel::SessionFacts facts = marqel::ReadSessionFacts(argc, argv);
+  if (marqel::ChoosePeerSet(facts, marqel::CompositorOffersLayerShell) == marqel::PeerSet::GtkLayerShell) {
+    return marqel::RunLayerShellSession(argc, argv);
   }
-
-  // The free-space helper is forked while the program still has its one thread.
-  auto freeSpace = marqel::linuxhost::FreeSpaceHelper::Start();
-
-  QApplication qtApplication(argc, argv);
-  QApplication::setApplicationName("marqel");
-  QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(QIcon(":/icons/marqel.png"));
-  // The desktop file's name, so that task bars match the windows to the menu entry.
-  QGuiApplication::setDesktopFileName("example.marqel.Marqel");
-
-  ui::qt::QtWidgetSet widgets;
-  marqel::LinuxHost host(std::move(freeSpace));
-  host.SetPost([](std::function<void()> work) {
-    QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
-  });
-  marqel::FileRegistry registry(marqel::UserStoreFilePath());
-  marqel::TerminationSignals terminationSignals;
-  return marqel::RunMarqel(widgets, host, registry);
+  return marqel::RunQtSession(argc, argv);
 }

@@ -77,6 +77,8 @@ class Host {
   virtual std::optional<TPoint> GetCursorPos() = 0;
   // The system keeps the pointer on the screen; callers learn where it went by reading it again.
   virtual bool SetCursorPos(TPoint point) = 0;
+  // Whether this system lets the program move the pointer at all (Wayland does not).
+  virtual bool CanMovePointer() { return true; }
   virtual int GetSystemMetrics(SystemMetric metric) = 0;
   virtual LocalDateTime Now() = 0;
   // The user's locale, in the form the program keeps it (ui::FormatSettings).

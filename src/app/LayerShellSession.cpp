@@ -1,0 +1,70 @@
+#include "LayerShellSession.h"
+
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "app/InstanceLock.h"
+#include "app/Startup.h"
+#include "app/TerminationSignals.h"
+#include "host/linux/FreeSpaceHelper.h"
+#include "host/wayland/WaylandHost.h"
+#include "prefs/registry/FileRegistry.h"
+#include "prefs/registry/StorePath.h"
+#include "ui/Application.h"
+#include "ui/gtk/EdgeSensor.h"
+#include "ui/gtk/GtkWidgetSet.h"
+
+namespace marqel {
+namespace {
+
+// The kept termination signals end the loop, as on X11.
+gboolean OnTerminationSignal(gint, GIOCondition, gpointer) {
+  DrainTerminationSignals();
+  if (ui::Application != nullptr) ui::Application->Terminate();
+  return G_SOURCE_CONTINUE;
+}
+
+std::string WaylandDisplayName() {
+  const char* name = std::getenv("WAYLAND_DISPLAY");
+  return std::string("wayland-") + (name != nullptr && *name != '\0' ? name : "0");
+}
+
+}  // namespace
+
+int RunLayerShellSession(int argc, char** argv) {
+  const InstanceLock instance(InstanceLockFolder(), DisplayKey(WaylandDisplayName()));
+  if (instance.HeldElsewhere()) {
+    std::fprintf(stderr, "Marqel is already running on this display.\n");
+    return 0;
+  }
+  // The free-space helper is forked while the program still has its one thread.
+  auto freeSpace = linuxhost::FreeSpaceHelper::Start();
+
+  setenv("GDK_BACKEND", "wayland", 1);
+  // Every position and size is in logical pixels; the compositor scales.
+  unsetenv("GDK_SCALE");
+  unsetenv("GDK_DPI_SCALE");
+  if (!gtk_init_check(&argc, &argv)) {
+    std::fprintf(stderr, "Marqel could not open the Wayland display.\n");
+    return 1;
+  }
+  g_set_prgname("example.marqel.Marqel");
+  gtk_window_set_default_icon_name("marqel");
+
+  ui::gtk::GtkWidgetSet widgets;
+  ui::gtk::EdgeSensor sensor;
+  WaylandHost host(std::move(freeSpace));
+  FileRegistry registry(UserStoreFilePath());
+  const int signals = TerminationSignalDescriptor();
+  const guint watch = signals >= 0 ? g_unix_fd_add(signals, G_IO_IN, OnTerminationSignal, nullptr) : 0;
+  const int status = RunMarqel(widgets, host, registry);
+  if (watch != 0) g_source_remove(watch);
+  return status;
+}
+
+}  // namespace marqel

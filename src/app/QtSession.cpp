@@ -1,0 +1,63 @@
+#include "QtSession.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMetaObject>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "app/InstanceLock.h"
+#include "app/Startup.h"
+#include "app/TerminationSignals.h"
+#include "app/X11Display.h"
+#include "host/linux/FreeSpaceHelper.h"
+#include "host/linux/LinuxHost.h"
+#include "prefs/registry/FileRegistry.h"
+#include "prefs/registry/StorePath.h"
+#include "ui/qt/QtWidgetSet.h"
+
+namespace marqel {
+
+int RunQtSession(int argc, char** argv) {
+  // Wayland lets no client read or move the pointer outside its windows, nor place a window:
+  // ask for X11 unless the user said otherwise.
+  setenv("QT_QPA_PLATFORM", "xcb", 0);
+  // Every position and size is in device pixels; nothing is scaled to the screen's text size.
+  setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+  unsetenv("QT_SCALE_FACTOR");
+  // Shared-memory images cost a round trip to the server before every repaint; the strip's
+  // small repaints go faster over the socket.
+  setenv("QT_XCB_NO_MITSHM", "1", 0);
+
+  const QtDisplayChoice target = ChosenQtDisplay({argv + 1, argv + argc});
+  if (ReportMissingX11Display(target)) return 1;
+  // The host's own X connection goes to the display that Qt's -display names, too.
+  if (target.x11 && !target.display.empty()) setenv("DISPLAY", target.display.c_str(), 1);
+  const InstanceLock instance(InstanceLockFolder(), DisplayKey(target.display));
+  if (instance.HeldElsewhere()) {
+    std::fprintf(stderr, "Marqel is already running on this display.\n");
+    return 0;
+  }
+
+  // The free-space helper is forked while the program still has its one thread.
+  auto freeSpace = linuxhost::FreeSpaceHelper::Start();
+
+  QApplication qtApplication(argc, argv);
+  QApplication::setApplicationName("marqel");
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(QIcon(":/icons/marqel.png"));
+  // The desktop file's name, so that task bars match the windows to the menu entry.
+  QGuiApplication::setDesktopFileName("example.marqel.Marqel");
+
+  ui::qt::QtWidgetSet widgets;
+  LinuxHost host(std::move(freeSpace));
+  host.SetPost([](std::function<void()> work) {
+    QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
+  });
+  FileRegistry registry(UserStoreFilePath());
+  TerminationSignals terminationSignals;
+  return RunMarqel(widgets, host, registry);
+}
+
+}  // namespace marqel

@@ -1,0 +1,22 @@
+// The edge sensor: a 1-pixel-wide transparent layer surface along the left output's left edge,
+// on the top layer (the docked strip, on the overlay layer, covers it where it stands). The
+// pointer reaching x 0 enters it, and its enter and motion events tell the pointer's height,
+// so a touch of the left edge is seen over any window or the empty desktop.
+#pragma once
+
+#include <gtk/gtk.h>
+
+namespace ui::gtk {
+
+class EdgeSensor {
+ public:
+  EdgeSensor();
+  ~EdgeSensor();
+  EdgeSensor(const EdgeSensor&) = delete;
+  EdgeSensor& operator=(const EdgeSensor&) = delete;
+
+ private:
+  GtkWidget* window_;
+};
+
+}  // namespace ui::gtk

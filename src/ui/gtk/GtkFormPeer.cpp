@@ -1,0 +1,182 @@
+#include "GtkFormPeer.h"
+
+#include <gtk-layer-shell.h>
+
+#include <algorithm>
+
+#include "GtkLook.h"
+#include "LeftOutput.h"
+#include "SurfacePointer.h"
+#include "ui/Dispatch.h"
+
+namespace ui::gtk {
+namespace {
+
+constexpr int kCloseBox = GtkFormPeer::kCaptionButtonHeight;
+
+GtkLayerShellLayer LayerFor(const TForm& form) {
+  if (form.BorderStyle() == TBorderStyle::bsNone && !form.ActivateOnShow()) return GTK_LAYER_SHELL_LAYER_OVERLAY;
+  return GTK_LAYER_SHELL_LAYER_TOP;
+}
+
+}  // namespace
+
+GtkFormPeer::GtkFormPeer(TForm& form)
+    : GtkControlPeer(form, gtk_window_new(GTK_WINDOW_TOPLEVEL)), form_(form), frame_(gtk_fixed_new()),
+      client_(gtk_fixed_new()) {
+  GtkWindow* window = GTK_WINDOW(Widget());
+  gtk_window_set_decorated(window, FALSE);
+  gtk_window_set_resizable(window, FALSE);
+  gtk_layer_init_for_window(window);
+  gtk_layer_set_namespace(window, "marqel");
+  gtk_layer_set_anchor(window, GTK_LAYER_SHELL_EDGE_LEFT, TRUE);
+  gtk_layer_set_anchor(window, GTK_LAYER_SHELL_EDGE_TOP, TRUE);
+  gtk_layer_set_exclusive_zone(window, -1);
+  if (GdkMonitor* monitor = LeftMonitor()) gtk_layer_set_monitor(window, monitor);
+
+  gtk_widget_set_has_window(frame_, TRUE);  // a window of its own, for the title bar's events
+  gtk_widget_add_events(frame_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
+                                    GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
+  gtk_container_add(GTK_CONTAINER(window), frame_);
+  gtk_fixed_put(GTK_FIXED(frame_), client_, 0, 0);
+  gtk_widget_show(frame_);
+  gtk_widget_show(client_);
+  g_signal_connect(frame_, "draw", G_CALLBACK(OnDrawFrame), this);
+  g_signal_connect(client_, "draw", G_CALLBACK(OnDrawClient), this);
+  g_signal_connect(frame_, "button-press-event", G_CALLBACK(OnPress), this);
+  g_signal_connect(frame_, "button-release-event", G_CALLBACK(OnRelease), this);
+  g_signal_connect(frame_, "motion-notify-event", G_CALLBACK(OnMotion), this);
+  g_signal_connect(Widget(), "delete-event", G_CALLBACK(OnDelete), this);
+
+  SurfacePointer::Track(Widget(), [this] {
+    const GdkRectangle output = LeftOutputGeometry();
+    return DesktopPoint{output.x + form_.Left(), output.y + form_.Top()};
+  });
+  ApplyAll();
+}
+
+bool GtkFormPeer::Framed() const { return form_.BorderStyle() == TBorderStyle::bsToolWindow; }
+
+void GtkFormPeer::ApplyStyle() {
+  GtkWindow* window = GTK_WINDOW(Widget());
+  gtk_layer_set_layer(window, LayerFor(form_));
+  gtk_layer_set_keyboard_mode(window, form_.ActivateOnShow() ? GTK_LAYER_SHELL_KEYBOARD_MODE_ON_DEMAND
+                                                             : GTK_LAYER_SHELL_KEYBOARD_MODE_NONE);
+  gtk_window_set_title(window, form_.Caption().c_str());
+  ApplyBounds();
+}
+
+void GtkFormPeer::ApplyBounds() {
+  GtkWindow* window = GTK_WINDOW(Widget());
+  const TRect& r = form_.BoundsRect();
+  gtk_layer_set_margin(window, GTK_LAYER_SHELL_EDGE_LEFT, r.Left);
+  gtk_layer_set_margin(window, GTK_LAYER_SHELL_EDGE_TOP, r.Top);
+  const int width = std::max(1, r.Width);
+  const int height = std::max(1, r.Height);
+  const int side = Framed() ? kFrameSide : 0;
+  const int top = Framed() ? kFrameTop : 0;
+  const int bottom = Framed() ? kFrameBottom : 0;
+  gtk_fixed_move(GTK_FIXED(frame_), client_, side, top);
+  gtk_widget_set_size_request(client_, std::max(1, width - 2 * side), std::max(1, height - top - bottom));
+  gtk_widget_set_size_request(frame_, width, height);
+  gtk_window_resize(window, width, height);
+  gtk_widget_queue_draw(frame_);
+  ApplyVisible();
+}
+
+void GtkFormPeer::ApplyVisible() {
+  const bool mapped = form_.Visible() && form_.Width() > 0 && form_.Height() > 0;
+  if (mapped == static_cast<bool>(gtk_widget_get_visible(Widget()))) return;
+  if (mapped) {
+    gtk_widget_show(Widget());
+  } else {
+    dragging_ = false;
+    gtk_widget_hide(Widget());
+  }
+}
+
+void GtkFormPeer::ApplyColor() {
+  gtk_widget_queue_draw(frame_);
+}
+
+bool GtkFormPeer::InCloseBox(double x, double y) const {
+  const int right = form_.Width() - kFrameSide - 2;
+  return Framed() && x >= right - kCloseBox && x < right && y >= 2 && y < 2 + kCloseBox + 1;
+}
+
+gboolean GtkFormPeer::OnDrawFrame(GtkWidget*, cairo_t* cr, gpointer self) {
+  auto* peer = static_cast<GtkFormPeer*>(self);
+  const TForm& form = peer->form_;
+  FillRect(cr, 0, 0, form.Width(), form.Height(), form.Color());
+  if (!peer->Framed()) return FALSE;
+  const double w = form.Width();
+  const double h = form.Height();
+  DrawBox(cr, 0, 0, w, h, true);
+  // The title bar: a blank caption strip and the close box at its right end.
+  cairo_set_source_rgb(cr, 0x3c / 255.0, 0x5a / 255.0, 0x8c / 255.0);
+  cairo_rectangle(cr, kFrameSide, 2, w - 2 * kFrameSide, kFrameTop - 3);
+  cairo_fill(cr);
+  const double right = w - kFrameSide - 2;
+  FillRect(cr, right - kCloseBox, 2, kCloseBox, kCloseBox - 1, TColor::clBtnFace);
+  DrawBox(cr, right - kCloseBox, 2, kCloseBox, kCloseBox - 1, true);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, 1.2);
+  cairo_move_to(cr, right - kCloseBox + 2.5, 4.5);
+  cairo_line_to(cr, right - 2.5, kCloseBox - 1.5);
+  cairo_move_to(cr, right - 2.5, 4.5);
+  cairo_line_to(cr, right - kCloseBox + 2.5, kCloseBox - 1.5);
+  cairo_stroke(cr);
+  return FALSE;
+}
+
+gboolean GtkFormPeer::OnDrawClient(GtkWidget* widget, cairo_t* cr, gpointer self) {
+  auto* peer = static_cast<GtkFormPeer*>(self);
+  FillRect(cr, 0, 0, gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget),
+           peer->form_.Color());
+  peer->DrawPainted(cr);
+  return FALSE;
+}
+
+// A press on the title bar starts a drag, or a click of the close box. The compositor gives the
+// drag's positions relative to where the surface stood at the press.
+gboolean GtkFormPeer::OnPress(GtkWidget*, GdkEventButton* event, gpointer self) {
+  auto* peer = static_cast<GtkFormPeer*>(self);
+  if (!peer->Framed() || event->button != 1 || event->type != GDK_BUTTON_PRESS) return FALSE;
+  if (event->y >= kFrameTop) return FALSE;
+  if (peer->InCloseBox(event->x, event->y)) {
+    peer->pressedClose_ = true;
+    return TRUE;
+  }
+  peer->dragging_ = true;
+  peer->pressLeft_ = peer->form_.Left();
+  peer->pressTop_ = peer->form_.Top();
+  peer->pressX_ = event->x;
+  peer->pressY_ = event->y;
+  return TRUE;
+}
+
+gboolean GtkFormPeer::OnMotion(GtkWidget*, GdkEventMotion* event, gpointer self) {
+  auto* peer = static_cast<GtkFormPeer*>(self);
+  if (!peer->dragging_) return FALSE;
+  const int left = peer->pressLeft_ + static_cast<int>(event->x - peer->pressX_);
+  const int top = peer->pressTop_ + static_cast<int>(event->y - peer->pressY_);
+  if (left != peer->form_.Left() || top != peer->form_.Top()) Deliver(peer->form_, MovedEvent{left, top});
+  return TRUE;
+}
+
+gboolean GtkFormPeer::OnRelease(GtkWidget*, GdkEventButton* event, gpointer self) {
+  auto* peer = static_cast<GtkFormPeer*>(self);
+  if (event->button != 1) return FALSE;
+  const bool close = peer->pressedClose_ && peer->InCloseBox(event->x, event->y);
+  peer->pressedClose_ = false;
+  peer->dragging_ = false;
+  if (close) Deliver(peer->form_, CloseRequestEvent{});
+  return TRUE;
+}
+
+gboolean GtkFormPeer::OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
+  Deliver(static_cast<GtkFormPeer*>(self)->form_, CloseRequestEvent{});
+  return TRUE;
+}
+
+}  // namespace ui::gtk

@@ -1,0 +1,57 @@
+// A form as a layer surface on the left output (wlr layer-shell through gtk-layer-shell).
+//
+// The form's Left and Top become the surface's margins from the output's top-left corner, its
+// Width and Height the surface's size. A borderless form that takes no focus (the docked strip)
+// lies on the overlay layer, above the edge sensor; a tool window (the floating strip) lies on
+// the top layer above ordinary windows, with a frame, a blank title bar and a close box drawn
+// here, and moves by its own drag; a form that takes the focus when shown (the preferences)
+// lies on the top layer and takes the keyboard when clicked. A form with no width or height is
+// visible in the model while nothing of it is mapped.
+#pragma once
+
+#include "GtkControlPeer.h"
+#include "ui/Form.h"
+
+namespace ui::gtk {
+
+class GtkFormPeer : public GtkControlPeer, public PeerContainer {
+ public:
+  explicit GtkFormPeer(TForm& form);
+
+  GtkWidget* Fixed() const override { return client_; }
+
+  // The frame a tool window has around its client area: 4 pixels wider, 16 higher.
+  static constexpr int kFrameSide = 2;
+  static constexpr int kFrameTop = 14;
+  static constexpr int kFrameBottom = 2;
+  // The height of the close box in the title bar.
+  static constexpr int kCaptionButtonHeight = 10;
+
+ protected:
+  void ApplyBounds() override;
+  void ApplyVisible() override;
+  void ApplyStyle() override;
+  void ApplyColor() override;
+  void ApplyFont() override {}
+
+ private:
+  static gboolean OnDrawFrame(GtkWidget* widget, cairo_t* cr, gpointer self);
+  static gboolean OnDrawClient(GtkWidget* widget, cairo_t* cr, gpointer self);
+  static gboolean OnPress(GtkWidget* widget, GdkEventButton* event, gpointer self);
+  static gboolean OnRelease(GtkWidget* widget, GdkEventButton* event, gpointer self);
+  static gboolean OnMotion(GtkWidget* widget, GdkEventMotion* event, gpointer self);
+  static gboolean OnDelete(GtkWidget* widget, GdkEvent* event, gpointer self);
+
+  bool Framed() const;
+  bool InCloseBox(double x, double y) const;
+
+  TForm& form_;
+  GtkWidget* frame_;   // the surface's whole area: the frame and title bar of a tool window
+  GtkWidget* client_;  // the client area, where the controls go
+  bool dragging_ = false;
+  bool pressedClose_ = false;
+  int pressLeft_ = 0, pressTop_ = 0;
+  double pressX_ = 0, pressY_ = 0;
+};
+
+}  // namespace ui::gtk

@@ -1,0 +1,121 @@
+#include "GtkLook.h"
+
+namespace ui::gtk {
+namespace {
+
+constexpr const char* kProviderKey = "marqel-css";
+
+// The classic light-grey desktop: the colours the X11 strip shows under Qt's default palette.
+constexpr Rgb kButtonFace{0xEF / 255.0, 0xEF / 255.0, 0xEF / 255.0};
+constexpr Rgb kLight{1.0, 1.0, 1.0};
+constexpr Rgb kShadow{0x9F / 255.0, 0x9F / 255.0, 0x9F / 255.0};
+
+constexpr const char* kStyleSheet = R"css(
+* { padding: 0; margin: 0; min-width: 0; min-height: 0; box-shadow: none; text-shadow: none;
+    -gtk-outline-radius: 0; outline-width: 0; }
+button { border: 1px solid #9f9f9f; border-radius: 0; background-image: none; background-color: #efefef; }
+button:hover { background-color: #f6f6f6; }
+button:active { background-color: #d8d8d8; }
+entry { border: 1px solid #9f9f9f; border-radius: 0; padding: 0 2px; background-image: none; }
+entry.flat { border: none; padding: 0; }
+checkbutton { padding: 0; }
+checkbutton check { min-width: 13px; min-height: 13px; margin: 0 4px 0 0;
+    border: 1px solid #7f7f7f; background-image: none; background-color: #ffffff; }
+checkbutton.marqel-round check { border-radius: 7px; }
+checkbutton check:disabled { background-color: #efefef; border-color: #b0b0b0; }
+checkbutton label:disabled { color: #8f8f8f; }
+)css";
+
+}  // namespace
+
+Rgb ToRgb(TColor color) {
+  switch (color) {
+    case TColor::clBtnFace: return kButtonFace;
+    case TColor::clWindowText: return {0, 0, 0};
+    case TColor::clBlack: return {0, 0, 0};
+    case TColor::clSilver: return {0xC0 / 255.0, 0xC0 / 255.0, 0xC0 / 255.0};
+    case TColor::clYellow: return {1, 1, 0};
+    case TColor::clWindow: return {1, 1, 1};
+  }
+  return kButtonFace;
+}
+
+std::string CssColor(TColor color) {
+  const Rgb rgb = ToRgb(color);
+  char text[32];
+  g_snprintf(text, sizeof text, "#%02x%02x%02x", static_cast<int>(rgb.Red * 255 + 0.5),
+             static_cast<int>(rgb.Green * 255 + 0.5), static_cast<int>(rgb.Blue * 255 + 0.5));
+  return text;
+}
+
+// As on X11, a named face that exists wins over a pitch request.
+std::string FaceOf(const TFont& font) {
+  if (font.Name == "MS Sans Serif") return "Liberation Sans";
+  if (font.Name == "Arial Narrow") return "Liberation Sans Narrow";
+  if (font.Pitch == TFontPitch::fpFixed) return "Liberation Mono";
+  return font.Name;
+}
+
+int PixelHeightOf(const TFont& font) {
+  if (font.Height < 0) return -font.Height;
+  return font.Height > 0 ? font.Height : 11;
+}
+
+PangoFontDescription* ToPangoFont(const TFont& font) {
+  PangoFontDescription* description = pango_font_description_new();
+  pango_font_description_set_family(description, FaceOf(font).c_str());
+  pango_font_description_set_absolute_size(description, PixelHeightOf(font) * PANGO_SCALE);
+  pango_font_description_set_weight(description, font.Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  return description;
+}
+
+std::string WidgetCss(const TFont& font, const TColor* background) {
+  std::string css = "* { font-family: \"" + FaceOf(font) + "\"; font-size: " + std::to_string(PixelHeightOf(font)) +
+                    "px; font-weight: " + (font.Bold ? "bold" : "normal") + "; color: " + CssColor(font.Color) + ";";
+  if (background != nullptr) css += " background-color: " + CssColor(*background) + ";";
+  return css + " }";
+}
+
+void SetWidgetCss(GtkWidget* widget, const std::string& css) {
+  GtkStyleContext* context = gtk_widget_get_style_context(widget);
+  auto* old = static_cast<GtkCssProvider*>(g_object_get_data(G_OBJECT(widget), kProviderKey));
+  if (old != nullptr) gtk_style_context_remove_provider(context, GTK_STYLE_PROVIDER(old));
+  GtkCssProvider* provider = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
+  gtk_style_context_add_provider(context, GTK_STYLE_PROVIDER(provider), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+  g_object_set_data_full(G_OBJECT(widget), kProviderKey, provider, g_object_unref);
+}
+
+void InstallStyleSheet() {
+  GtkCssProvider* provider = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(provider, kStyleSheet, -1, nullptr);
+  gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
+                                            GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(provider);
+}
+
+void DrawBox(cairo_t* cr, double x, double y, double width, double height, bool raised) {
+  if (width <= 0 || height <= 0) return;
+  const Rgb topLeft = raised ? kLight : kShadow;
+  const Rgb bottomRight = raised ? kShadow : kLight;
+  cairo_set_line_width(cr, 1);
+  cairo_set_source_rgb(cr, topLeft.Red, topLeft.Green, topLeft.Blue);
+  cairo_move_to(cr, x + width - 0.5, y + 0.5);
+  cairo_line_to(cr, x + 0.5, y + 0.5);
+  cairo_line_to(cr, x + 0.5, y + height - 0.5);
+  cairo_stroke(cr);
+  cairo_set_source_rgb(cr, bottomRight.Red, bottomRight.Green, bottomRight.Blue);
+  cairo_move_to(cr, x + width - 0.5, y);
+  cairo_line_to(cr, x + width - 0.5, y + height - 0.5);
+  cairo_line_to(cr, x, y + height - 0.5);
+  cairo_stroke(cr);
+}
+
+void FillRect(cairo_t* cr, double x, double y, double width, double height, TColor color) {
+  const Rgb rgb = ToRgb(color);
+  cairo_set_source_rgb(cr, rgb.Red, rgb.Green, rgb.Blue);
+  cairo_rectangle(cr, x, y, width, height);
+  cairo_fill(cr);
+}
+
+}  // namespace ui::gtk

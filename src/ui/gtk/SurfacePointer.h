@@ -1,0 +1,34 @@
+// Where the pointer is, as far as Marqel's own surfaces tell. A Wayland client learns of the
+// pointer only while it lies over one of its surfaces; each surface (the forms and the edge
+// sensor) says where its top-left corner stands on the desktop, and every enter and motion event
+// on it gives the pointer's desktop position. Once the pointer has left them all it is
+// "elsewhere": the position is then unknown.
+//
+// A leave followed at once by an enter on another of our surfaces (the strip mapped over the
+// sensor) is one move, not a trip elsewhere: the leave counts only once the events that came
+// with it have been handled.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <functional>
+#include <optional>
+
+namespace ui::gtk {
+
+struct DesktopPoint {
+  int X = 0;
+  int Y = 0;
+};
+
+class SurfacePointer {
+ public:
+  // Starts watching every event GDK delivers; idempotent.
+  static void Install();
+  // `window` is one of ours; `origin` tells where its top-left corner stands on the desktop.
+  static void Track(GtkWidget* window, std::function<DesktopPoint()> origin);
+  // The pointer's desktop position while it is over one of our surfaces.
+  static std::optional<DesktopPoint> Position();
+};
+
+}  // namespace ui::gtk
