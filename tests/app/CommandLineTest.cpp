@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Qt's options pass with their values, whichever dash form; the value is not read as ours.
         ParseCase{{"-display", ":3"}, Qt, A::Run, ""}, ParseCase{{"--platform", "offscreen"}, Qt, A::Run, ""},
         ParseCase{{"-platform", "xcb", "-display", ":0", "-reverse"}, Qt, A::Run, ""},
+        // --x11 is ours on the Linux desktop only.
+        ParseCase{{"--x11"}, Qt, A::Run, ""}, ParseCase{{"--x11"}, None, A::UsageError, "unknown option '--x11'"},
         ParseCase{{"-style=Fusion"}, Qt, A::Run, ""}, ParseCase{{"-title", "--help"}, Qt, A::Run, ""},
         // The first request wins, as GNU programs do: help before a later mistake.
         ParseCase{{"--help", "--bogus"}, Qt, A::Help, ""},

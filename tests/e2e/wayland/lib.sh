@@ -1,0 +1,168 @@
+# Shared steps of the Wayland end-to-end tests: a headless sway of our own (as an ordinary user:
+# sway refuses to run as root), a fresh HOME and XDG_CONFIG_HOME, the real program, the virtual
+# pointer, and screenshots read back as pixels.
+#
+# Environment: MARQEL_BIN, MARQEL_VIRTUAL_POINTER, MARQEL_PLAIN_WINDOW (the test programs).
+# A test that cannot get a compositor ends with status 77, which CTest counts as skipped.
+set -u
+
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/marqel-wl.XXXXXX")
+chmod 755 "$E2E_DIR"
+export HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_RUNTIME_DIR="$E2E_DIR/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM GDK_BACKEND SWAYSOCK SESSION_MANAGER
+SWAY_PID="" MARQEL_PID="" POINTER_PID="" PLAIN_PID=""
+SCREEN_W=1024 SCREEN_H=768
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${WAYLAND_DISPLAY:-}" ] && grim "$E2E_DIR/failure.png" 2>/dev/null && echo "screenshot: $E2E_DIR/failure.png" >&2
+  [ -f "$E2E_DIR/marqel.log" ] && sed 's/^/marqel: /' "$E2E_DIR/marqel.log" >&2
+  E2E_KEEP=1
+  exit 1
+}
+
+skip() {
+  echo "SKIP: $*"
+  [ -f "$E2E_DIR/sway.log" ] && tail -n 5 "$E2E_DIR/sway.log" | sed 's/^/sway: /'
+  exit 77
+}
+
+cleanup() {
+  exec 7>&- 2>/dev/null
+  local pid
+  for pid in "$MARQEL_PID" "$PLAIN_PID" "$POINTER_PID" "$SWAY_PID"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  done
+  wait 2>/dev/null
+  [ "${E2E_KEEP:-0}" = 1 ] || rm -rf "$E2E_DIR"
+}
+trap cleanup EXIT
+
+# sway with the headless backend, no input devices of its own, software rendering, one output.
+start_sway() {
+  command -v sway >/dev/null || skip "sway is not installed"
+  command -v grim >/dev/null || skip "grim is not installed"
+  cat >"$E2E_DIR/sway.conf" <<CONF
+output HEADLESS-1 resolution ${SCREEN_W}x${SCREEN_H} position 0 0 bg #3f3f3f solid_color
+default_border none
+focus_follows_mouse no
+xwayland ${SWAY_XWAYLAND:-disable}
+CONF
+  chmod 644 "$E2E_DIR/sway.conf"
+  local as_user=()
+  if [ "$(id -u)" -eq 0 ]; then
+    # sway will not run as root: it runs as nobody, in a runtime folder of its own.
+    chown 65534:65534 "$XDG_RUNTIME_DIR"
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  fi
+  env WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman WLR_HEADLESS_OUTPUTS=1 \
+    "${as_user[@]}" sway -c "$E2E_DIR/sway.conf" >"$E2E_DIR/sway.log" 2>&1 &
+  SWAY_PID=$!
+  local i socket=""
+  for i in $(seq 1 100); do
+    socket=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* 2>/dev/null | grep -v lock | head -n 1)
+    [ -n "$socket" ] && break
+    kill -0 "$SWAY_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -n "$socket" ] || { SWAY_PID=""; skip "sway could not start here"; }
+  export WAYLAND_DISPLAY="$socket"
+  export SWAYSOCK
+  SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -n 1)
+  wait_for 5 "sway answers" swaymsg -t get_version
+  start_pointer
+}
+
+# The virtual pointer reads its commands from a pipe (fd 7) and answers each with "ok".
+start_pointer() {
+  mkfifo "$E2E_DIR/pointer.in"
+  "$MARQEL_VIRTUAL_POINTER" "$SCREEN_W" "$SCREEN_H" <"$E2E_DIR/pointer.in" >"$E2E_DIR/pointer.out" 2>&1 &
+  POINTER_PID=$!
+  exec 7>"$E2E_DIR/pointer.in"
+  wait_for 5 "the virtual pointer is ready" grep -q ready "$E2E_DIR/pointer.out"
+}
+
+pointer() {
+  local before
+  before=$(grep -c ok "$E2E_DIR/pointer.out")
+  echo "$*" >&7
+  wait_for 3 "the pointer did '$*'" pointer_answered "$before"
+}
+pointer_answered() { [ "$(grep -c ok "$E2E_DIR/pointer.out")" -gt "$1" ]; }
+
+move_to() { pointer move "$1" "$2"; }
+click_at() { pointer move "$1" "$2"; pointer click; }
+
+start_marqel() {
+  "$MARQEL_BIN" "$@" >"$E2E_DIR/marqel.log" 2>&1 &
+  MARQEL_PID=$!
+  sleep 0.8
+  kill -0 "$MARQEL_PID" 2>/dev/null || fail "the program ended at start"
+}
+
+start_plain_window() {
+  "$MARQEL_PLAIN_WINDOW" >"$E2E_DIR/plain.log" 2>&1 &
+  PLAIN_PID=$!
+  wait_for 5 "the plain window is mapped" plain_window_mapped
+}
+plain_window_mapped() { swaymsg -t get_tree | grep -q '"name": "plain window"'; }
+
+# What covers the desktop's background in a fresh screenshot: "x y width height" or "none".
+shown_rect() {
+  grim -t ppm "$E2E_DIR/shot.ppm" || fail "grim took no screenshot"
+  python3 "$HERE/shown_rect.py" "$E2E_DIR/shot.ppm" "$@"
+}
+pixel_at() {
+  grim -t ppm "$E2E_DIR/shot.ppm" || fail "grim took no screenshot"
+  python3 "$HERE/shown_rect.py" "$E2E_DIR/shot.ppm" --pixel "$1" "$2"
+}
+
+# wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND every 50 ms.
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline
+  deadline=$(($(date +%s%N) + seconds * 1000000000))
+  while [ "$(date +%s%N)" -lt "$deadline" ]; do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  "$@" >/dev/null 2>&1 && return 0
+  fail "timed out after ${seconds}s waiting for: $what"
+}
+
+# wait_for_rect SECONDS WANT [BACKGROUND_X BACKGROUND_Y]: until the shown rectangle is WANT.
+wait_for_rect() {
+  local seconds=$1 want=$2
+  shift 2
+  local deadline got
+  deadline=$(($(date +%s%N) + seconds * 1000000000))
+  while :; do
+    got=$(shown_rect "$@")
+    [ "$got" = "$want" ] && return 0
+    [ "$(date +%s%N)" -lt "$deadline" ] || fail "shown: expected '$want', got '$got'"
+    sleep 0.1
+  done
+}
+
+expect_eq() {
+  [ "$1" = "$2" ] || fail "${3:-value}: expected '$2', got '$1'"
+}
+
+store_file() { echo "$XDG_CONFIG_HOME/marqel/user.reg"; }
+
+expect_exit_status() {
+  local want=$1 status i
+  for i in $(seq 1 100); do
+    kill -0 "$MARQEL_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$MARQEL_PID" 2>/dev/null && fail "the program did not end"
+  wait "$MARQEL_PID"
+  status=$?
+  MARQEL_PID=""
+  expect_eq "$status" "$want" "exit status"
+}
