@@ -113,4 +113,18 @@ void GtkWidgetSet::Beep() {
   if (GdkDisplay* display = gdk_display_get_default()) gdk_display_beep(display);
 }
 
+int GtkWidgetSet::TextWidth(const TFont& font, const std::string& text) {
+  PangoContext* context = gdk_pango_context_get();
+  PangoLayout* layout = pango_layout_new(context);
+  PangoFontDescription* description = ToPangoFont(font);
+  pango_layout_set_font_description(layout, description);
+  pango_font_description_free(description);
+  pango_layout_set_text(layout, Utf8FromLatin1(text).c_str(), -1);
+  int width = 0;
+  pango_layout_get_pixel_size(layout, &width, nullptr);
+  g_object_unref(layout);
+  g_object_unref(context);
+  return width;
+}
+
 }  // namespace ui::gtk

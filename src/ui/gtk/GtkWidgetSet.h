@@ -20,6 +20,7 @@ class GtkWidgetSet : public WidgetSet {
   void Quit() override;
   void ShowErrorBox(const std::string& text, const std::string& caption, std::function<void()> onClosed) override;
   void Beep() override;
+  int TextWidth(const TFont& font, const std::string& text) override;
 
  private:
   GtkWidget* errorBox_ = nullptr;
