@@ -1,5 +1,9 @@
 #include "WaylandHost.h"
 
+#include <gtk/gtk.h>
+
+#include <algorithm>
+
 #include "ui/gtk/GtkFormPeer.h"
 #include "ui/gtk/LeftOutput.h"
 #include "ui/gtk/SurfacePointer.h"
@@ -23,6 +27,50 @@ int WaylandHost::GetSystemMetrics(SystemMetric metric) {
     case SystemMetric::CaptionButtonHeight: return ui::gtk::GtkFormPeer::kCaptionButtonHeight;
   }
   return 0;
+}
+
+WaylandHost::~WaylandHost() { CancelLeftEdgeWatch(); }
+
+// A pointer event on one of our surfaces while nothing but the sensor is mapped is a touch of
+// the edge. A pointer that rests on the edge when the watch begins counts at once, unless the
+// strip has had that very position already. The strip hears of it from the main loop, after the
+// event's delivery.
+bool WaylandHost::WatchLeftEdge(std::chrono::milliseconds period, std::function<void(std::int64_t)> touched) {
+  CancelLeftEdgeWatch();
+  touched_ = std::move(touched);
+  period_ = std::max(period, std::chrono::milliseconds(1));
+  watchedSince_ = std::chrono::steady_clock::now();
+  ui::gtk::SurfacePointer::OnSeen([this](ui::gtk::DesktopPoint) { Touched(); });
+  const auto now = ui::gtk::SurfacePointer::Position();
+  if (now && now->X == ui::gtk::LeftOutputGeometry().x && !(handedOver_ && handedOver_->X == now->X &&
+                                                           handedOver_->Y == now->Y)) {
+    Touched();
+  }
+  return true;
+}
+
+void WaylandHost::Touched() {
+  if (pending_ != 0 || !touched_) return;
+  pending_ = g_idle_add_full(
+      G_PRIORITY_DEFAULT,
+      [](gpointer self) -> gboolean {
+        auto* host = static_cast<WaylandHost*>(self);
+        host->pending_ = 0;
+        auto touched = std::move(host->touched_);
+        const auto waited = std::chrono::steady_clock::now() - host->watchedSince_;
+        host->CancelLeftEdgeWatch();
+        host->handedOver_ = ui::gtk::SurfacePointer::Position();
+        if (touched) touched(std::max<std::int64_t>(1, waited / host->period_));
+        return G_SOURCE_REMOVE;
+      },
+      this, nullptr);
+}
+
+void WaylandHost::CancelLeftEdgeWatch() {
+  ui::gtk::SurfacePointer::OnSeen({});
+  touched_ = {};
+  if (pending_ != 0) g_source_remove(pending_);
+  pending_ = 0;
 }
 
 }  // namespace marqel

@@ -9,6 +9,7 @@ struct State {
   bool inside = false;
   DesktopPoint position;
   GtkWidget* leaving = nullptr;  // a toplevel left, not yet taken for a trip elsewhere
+  std::function<void(DesktopPoint)> listener;
 };
 
 State& Pointer() {
@@ -41,6 +42,7 @@ void Seen(GtkWidget* toplevel, DesktopPoint local) {
   state.inside = true;
   state.position = {place.X + local.X, place.Y + local.Y};
   state.leaving = nullptr;
+  if (state.listener) state.listener(state.position);
 }
 
 gboolean SettleLeave(gpointer toplevel) {
@@ -93,6 +95,8 @@ void SurfacePointer::Track(GtkWidget* window, std::function<DesktopPoint()> orig
   g_object_set_data_full(G_OBJECT(window), kOriginKey, new std::function<DesktopPoint()>(std::move(origin)),
                          [](gpointer data) { delete static_cast<std::function<DesktopPoint()>*>(data); });
 }
+
+void SurfacePointer::OnSeen(std::function<void(DesktopPoint)> listener) { Pointer().listener = std::move(listener); }
 
 std::optional<DesktopPoint> SurfacePointer::Position() {
   const State& state = Pointer();

@@ -29,6 +29,9 @@ class SurfacePointer {
   static void Track(GtkWidget* window, std::function<DesktopPoint()> origin);
   // The pointer's desktop position while it is over one of our surfaces.
   static std::optional<DesktopPoint> Position();
+  // Called with each position seen from now on, until it is replaced or cleared (an empty
+  // function); it runs inside the event's delivery, so it should only note or post.
+  static void OnSeen(std::function<void(DesktopPoint)> listener);
 };
 
 }  // namespace ui::gtk
