@@ -36,6 +36,9 @@ trap cleanup EXIT
 start_display() {
   # The server picks a free display itself and writes its number, so tests run side by side.
   local number_file="$E2E_DIR/display"
+  # A script that starts a server again must not read the last one's number: the file is
+  # emptied by the background job, which may run after the first look below.
+  rm -f "$number_file"
   Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset \
     3>"$number_file" >"$E2E_DIR/xvfb.log" 2>&1 &
   XVFB_PID=$!
