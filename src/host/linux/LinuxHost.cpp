@@ -50,7 +50,8 @@ LinuxHost::LinuxHost(std::filesystem::path systemRoot, std::unique_ptr<linuxhost
       clock_(std::move(clock)),
       mountTable_(systemRoot_ / "proc/self/mountinfo"),
       drives_([root = systemRoot_] { return linuxhost::ReadDriveFacts(root); }, [this] { return mountTable_.Changed(); }),
-      freeSpace_(std::move(freeSpace), spaceQueryBound, std::move(restart)) {}
+      freeSpace_(std::move(freeSpace), spaceQueryBound, std::move(restart)),
+      memInfo_(systemRoot_ / "proc/meminfo") {}
 
 void LinuxHost::FollowRefresh() {
   const auto now = clock_();
@@ -89,7 +90,7 @@ std::optional<DiskFreeSpace> LinuxHost::GetDiskFreeSpaceA(std::string_view rootP
 }
 
 std::optional<MemoryStatus> LinuxHost::GlobalMemoryStatus() {
-  const auto text = linuxhost::ReadTextFile(systemRoot_ / "proc/meminfo");
+  const std::optional<std::string_view> text = memInfo_.Read();
   if (!text) return std::nullopt;
   return linuxhost::ParseMemInfo(*text);
 }

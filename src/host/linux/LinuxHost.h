@@ -17,6 +17,7 @@
 #include "DriveCatalog.h"
 #include "DriveModel.h"
 #include "FreeSpaceRounds.h"
+#include "KeptOpenFile.h"
 #include "MountTableWatch.h"
 #include "SpaceChannel.h"
 #include "X11EdgeWatch.h"
@@ -70,6 +71,7 @@ class LinuxHost : public Host {
   linuxhost::DriveCatalog drives_;
   linuxhost::FreeSpaceRounds freeSpace_;
   std::optional<linuxhost::SpaceClock::time_point> lastDriveQuery_;  // when the last one returned
+  linuxhost::KeptOpenFile memInfo_;
   std::unique_ptr<linuxhost::XConnection> display_;
   bool displayTried_ = false;
   std::unique_ptr<linuxhost::X11EdgeWatch> edgeWatch_;
