@@ -9,7 +9,20 @@
 namespace ui::qt {
 namespace {
 
-// A one-pixel 3D box: light on the top and left, shadow on the bottom and right when raised.
+// A one-pixel 3D box in `box`: light on the top and left, shadow on the bottom and right when
+// raised.
+void PaintBevel(QPainter& painter, const QRect& box, const TBevel& bevel, const QPalette& palette) {
+  const bool raised = bevel.Style() == TBevelStyle::bsRaised;
+  const QColor light = palette.color(QPalette::Light);
+  const QColor shadow = palette.color(QPalette::Dark);
+  painter.setPen(raised ? light : shadow);
+  painter.drawLine(box.left(), box.top(), box.right(), box.top());
+  painter.drawLine(box.left(), box.top(), box.left(), box.bottom());
+  painter.setPen(raised ? shadow : light);
+  painter.drawLine(box.right(), box.top(), box.right(), box.bottom());
+  painter.drawLine(box.left(), box.bottom(), box.right(), box.bottom());
+}
+
 class BevelWidget : public QWidget {
  public:
   BevelWidget(QWidget* parent, TBevel& bevel) : QWidget(parent), bevel_(bevel) {
@@ -19,24 +32,48 @@ class BevelWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    const bool raised = bevel_.Style() == TBevelStyle::bsRaised;
-    const QColor light = palette().color(QPalette::Light);
-    const QColor shadow = palette().color(QPalette::Dark);
-    const QColor topLeft = raised ? light : shadow;
-    const QColor bottomRight = raised ? shadow : light;
-    const int right = width() - 1;
-    const int bottom = height() - 1;
-    painter.setPen(topLeft);
-    painter.drawLine(0, 0, right, 0);
-    painter.drawLine(0, 0, 0, bottom);
-    painter.setPen(bottomRight);
-    painter.drawLine(right, 0, right, bottom);
-    painter.drawLine(0, bottom, right, bottom);
+    PaintBevel(painter, rect(), bevel_, palette());
   }
 
  private:
   TBevel& bevel_;
 };
+
+// A transparent label paints what lies beneath it itself, the parent's colour and the bevels
+// created before it, so that a new text repaints the label alone and not the window and its
+// bevels under it (Qt would otherwise paint every widget beneath a see-through one first).
+class LabelWidget : public QLabel {
+ public:
+  LabelWidget(QWidget* parent, TLabel& label) : QLabel(parent), label_(label) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (label_.Transparent()) PaintBeneath();
+    QLabel::paintEvent(event);
+  }
+
+ private:
+  void PaintBeneath() {
+    QPainter painter(this);
+    painter.fillRect(rect(), parentWidget()->palette().color(QPalette::Window));
+    const TControl* parent = label_.Parent();
+    if (parent == nullptr) return;
+    for (const TControl* sibling : parent->Controls()) {
+      if (sibling == &label_) break;
+      const auto* bevel = dynamic_cast<const TBevel*>(sibling);
+      if (bevel == nullptr || !bevel->Visible()) continue;
+      const TRect& b = bevel->BoundsRect();
+      const QRect box(b.Left - label_.Left(), b.Top - label_.Top(), b.Width, b.Height);
+      if (box.intersects(rect())) PaintBevel(painter, box, *bevel, palette());
+    }
+  }
+
+  TLabel& label_;
+};
+
+// How far a transparent label that sizes itself reaches to the right: past any window's edge,
+// so that a longer text never needs a new size (the parent clips what lies beyond it).
+constexpr int kTransparentLabelReach = 4096;
 
 }  // namespace
 
@@ -44,7 +81,8 @@ QtBevelPeer::QtBevelPeer(TBevel& bevel) : QtControlPeer(bevel, new BevelWidget(P
   ApplyAll();
 }
 
-QtLabelPeer::QtLabelPeer(TLabel& label) : QtControlPeer(label, new QLabel(ParentWidget(label))), label_(label) {
+QtLabelPeer::QtLabelPeer(TLabel& label)
+    : QtControlPeer(label, new LabelWidget(ParentWidget(label), label)), label_(label) {
   auto* widget = static_cast<QLabel*>(Widget());
   widget->setWordWrap(false);
   widget->setTextFormat(Qt::PlainText);
@@ -54,7 +92,7 @@ QtLabelPeer::QtLabelPeer(TLabel& label) : QtControlPeer(label, new QLabel(Parent
 
 void QtLabelPeer::ApplyText() {
   static_cast<QLabel*>(Widget())->setText(ToQString(label_.Caption()));
-  if (label_.AutoSize()) ApplyBounds();
+  if (label_.AutoSize() && !label_.Transparent()) ApplyBounds();
 }
 
 void QtLabelPeer::ApplyStyle() {
@@ -64,6 +102,7 @@ void QtLabelPeer::ApplyStyle() {
   if (label_.Alignment() == TAlignment::taRightJustify) horizontal = Qt::AlignRight;
   widget->setAlignment(horizontal | Qt::AlignTop);
   widget->setAutoFillBackground(!label_.Transparent());
+  widget->setAttribute(Qt::WA_OpaquePaintEvent, label_.Transparent());
   ApplyBounds();
 }
 
@@ -73,11 +112,14 @@ void QtLabelPeer::ApplyColor() {
   Widget()->setPalette(palette);
 }
 
-// An auto-sizing label is as wide as its text; the model keeps its designed size.
+// An auto-sizing label is as wide as its text, a transparent one as wide as any text; the model
+// keeps its designed size.
 void QtLabelPeer::ApplyBounds() {
   const TRect& r = label_.BoundsRect();
   int width = r.Width;
-  if (label_.AutoSize()) width = std::max(r.Width, Widget()->sizeHint().width());
+  if (label_.AutoSize()) {
+    width = std::max(r.Width, label_.Transparent() ? kTransparentLabelReach : Widget()->sizeHint().width());
+  }
   Widget()->setGeometry(r.Left, r.Top, width, r.Height);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 
 #include "support/UserActions.h"
 #include "ui/Application.h"
+#include "ui/Bevel.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/Label.h"
@@ -285,6 +287,31 @@ TEST_F(QtPeersTest, AnAutoSizedLabelIsAsWideAsItsText) {
   label->SetCaption("Mem(KB): 12 288/32 768");
   EXPECT_GT(Native(*label)->width(), 60);
   EXPECT_EQ(label->Width(), 3) << "the model keeps its designed width";
+}
+
+// A transparent label paints the bevel beneath it itself, so a new text repaints the label
+// alone: the bevel's lines stay where the label covers them, and the label keeps its size.
+TEST_F(QtPeersTest, ATransparentLabelShowsTheBevelBeneathItAndANewTextKeepsItsSize) {
+  ui::TForm* form = NewForm({0, 0, 200, 100});
+  auto* bevel = ui::Create<ui::TBevel>(*form, "Bevel");
+  bevel->SetBounds({1, 16, 144, 49});
+  bevel->SetStyle(ui::TBevelStyle::bsRaised);
+  auto* label = ui::Create<ui::TLabel>(*form, "Label");
+  label->SetBounds({8, 16, 3, 15});
+  label->SetTransparent(true);
+  label->SetCaption("Mem(KB): 1/2");
+  form->SetVisible(true);
+  const QRect before = Native(*label)->geometry();
+  label->SetCaption("Mem(KB): 995 016/4 644");
+  EXPECT_EQ(Native(*label)->geometry(), before);
+
+  const QImage picture = Native(*form)->grab().toImage();
+  const QRgb light = Native(*form)->palette().color(QPalette::Light).rgb();
+  const QRgb shadow = Native(*form)->palette().color(QPalette::Dark).rgb();
+  const QRgb face = Native(*form)->palette().color(QPalette::Window).rgb();
+  for (int x = 1; x < 144; ++x) EXPECT_EQ(picture.pixel(x, 16), light) << "the bevel's top line at x " << x;
+  for (int y = 17; y < 31; ++y) EXPECT_EQ(picture.pixel(144, y), shadow) << "the bevel's right line at y " << y;
+  EXPECT_EQ(picture.pixel(170, 20), face) << "beyond the bevel, the window's colour";
 }
 
 }  // namespace
