@@ -54,6 +54,16 @@ bool DrainEvents(XConnection& display) {
   return any;
 }
 
+// The same for the events already read from the socket, without reading it.
+bool DrainQueuedEvents(XConnection& display) {
+  bool any = false;
+  while (xcb_generic_event_t* event = xcb_poll_for_queued_event(display.Native())) {
+    any = true;
+    std::free(event);
+  }
+  return any;
+}
+
 }  // namespace
 
 // What the program's thread and the watch's thread share, under `lock`.
@@ -145,6 +155,14 @@ void X11EdgeWatch::Run() {
       if (touched) touched(periods);
     });
   };
+  const auto wakeOnMotion = [&](bool moved) {
+    if (moved && mode == Mode::Resting) {
+      SelectRawMotion(display, false);
+      mode = Mode::Sampling;
+      due = Clock::now();
+      stillSamples = 0;
+    }
+  };
   const auto stopResting = [&] {
     if (mode == Mode::Resting) SelectRawMotion(display, false);
   };
@@ -164,18 +182,8 @@ void X11EdgeWatch::Run() {
         stillSamples = 0;
       }
     }
-    const auto wakeOnMotion = [&] {
-      // Events a reply brought along wait in the connection's queue, where poll cannot see them.
-      const bool moved = DrainEvents(display);
-      const bool warped = shared_->warps && shared_->warps->TakeWarps();
-      if ((moved || warped) && mode == Mode::Resting) {
-        SelectRawMotion(display, false);
-        mode = Mode::Sampling;
-        due = Clock::now();
-        stillSamples = 0;
-      }
-    };
-    wakeOnMotion();
+    // Events a reply brought along wait in the connection's queue, where poll cannot see them.
+    wakeOnMotion(DrainQueuedEvents(display));
     int timeout = -1;
     if (mode == Mode::Sampling) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now()).count();
@@ -190,7 +198,11 @@ void X11EdgeWatch::Run() {
       (void)!read(shared_->wake, &count, sizeof count);
       continue;
     }
-    wakeOnMotion();
+    // Only a source that poll found readable is read: a quiet one costs no system call.
+    const bool moved = (sources[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && DrainEvents(display);
+    const bool warped = (sources[2].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && shared_->warps->TakeWarps();
+    if (shared_->warps && shared_->warps->Broken()) shared_->warps.reset();
+    wakeOnMotion(moved || warped);
     if (!display.Usable()) {
       // Without the server nothing can be watched: give the ticks back.
       if (mode != Mode::Idle) report(1);

@@ -77,6 +77,8 @@ X11WarpRecord::~X11WarpRecord() = default;
 
 int X11WarpRecord::FileDescriptor() const { return ConnectionNumber(connections_->data); }
 
+bool X11WarpRecord::Broken() const { return connections_->broken; }
+
 bool X11WarpRecord::TakeWarps() {
   if (connections_->broken) return false;
   connections_->warped = false;

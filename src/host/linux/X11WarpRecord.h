@@ -20,6 +20,8 @@ class X11WarpRecord {
   int FileDescriptor() const;
   // Reads what has come; true when it held a warp.
   bool TakeWarps();
+  // True once the server has gone away; nothing more is recorded then.
+  bool Broken() const;
 
   struct Connections;
 
