@@ -69,6 +69,11 @@ hwm=$(awk '/VmHWM/ {print $2}' "/proc/$MARQEL_PID/status")
 pss=$(awk '/^Pss:/ {print $2}' "/proc/$MARQEL_PID/smaps_rollup")
 base_hwm=$(awk '/VmHWM/ {print $2}' "/proc/$BASELINE_PID/status")
 threads=$(ls "/proc/$MARQEL_PID/task" | wc -l)
+helpers=$(cat /proc/"$MARQEL_PID"/task/*/children 2>/dev/null)
+helper_hwm=0
+for helper in $helpers; do
+  helper_hwm=$((helper_hwm + $(awk '/VmHWM/ {print $2}' "/proc/$helper/status" 2>/dev/null || echo 0)))
+done
 
 # Per state: medians over the rounds with lowest-highest, of the CPU seconds per minute, the
 # ratio, and the wake-ups per second of each program.
@@ -93,4 +98,5 @@ print(f"({len(rows) // 4} rounds of {seconds:g} s per state; median [lowest-high
 PY
 kib() { awk -v k="$1" 'BEGIN {printf "%.1f MB", k / 1024}'; }
 echo "peak resident memory: $(kib "$hwm") (baseline $(kib "$base_hwm")); proportional: $(kib "$pss"); threads at the end: $threads"
+[ -n "$helpers" ] && echo "helper processes: $(echo $helpers | wc -w), peak resident $(kib "$helper_hwm") together"
 echo "start to the strip shown at a waiting pointer: ${shown_ms} ms (the first tick is one interval earlier)"
