@@ -74,9 +74,13 @@ autostart:
 	mkdir -p $${XDG_CONFIG_HOME:-$$HOME/.config}/autostart
 	cp desktop/marqel-autostart.desktop $${XDG_CONFIG_HOME:-$$HOME/.config}/autostart/marqel.desktop
 
+# The Linux program's windows, then the Windows program's under Wine (in the cross build's prefix).
 screenshots: build
-	@$(DEPS) test
+	@$(DEPS) test windows wine
 	scripts/screenshots.sh build/marqel docs/screenshots
+	@cmake --preset win32 >/dev/null
+	@cmake --build --preset win32 -j $(JOBS) --target marqel
+	scripts/screenshots-windows.sh build-win32/marqel.exe build-win32/wineprefix docs/screenshots
 
 # The native 32-bit Windows program, cross-compiled with mingw-w64: build-win32/marqel.exe.
 windows:

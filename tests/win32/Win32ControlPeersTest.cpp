@@ -315,6 +315,41 @@ INSTANTIATE_TEST_SUITE_P(
                  FW_NORMAL, DEFAULT_CHARSET, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+int CALLBACK CountFace(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+  ++*reinterpret_cast<int*>(found);
+  return 1;
+}
+
+// The faces the windows are drawn with exist on the system, so nothing is drawn in a substitute:
+// "MS Sans Serif" for the text and "Marlett" for the system's own glyphs (the tool window's close
+// box). The drawn face is the one asked for, with its 13-pixel rows.
+class InstalledFaceTest : public ControlsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(InstalledFaceTest, IsThereAndIsTheFaceDrawn) {
+  HDC dc = GetDC(nullptr);
+  LOGFONTA wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynA(wanted.lfFaceName, GetParam(), LF_FACESIZE);
+  int found = 0;
+  EnumFontFamiliesExA(dc, &wanted, &CountFace, reinterpret_cast<LPARAM>(&found), 0);
+  EXPECT_GT(found, 0) << GetParam() << " is not installed";
+  HFONT font = CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, GetParam());
+  HGDIOBJ old = SelectObject(dc, font);
+  char face[LF_FACESIZE] = {};
+  GetTextFaceA(dc, sizeof face, face);
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, old);
+  DeleteObject(font);
+  ReleaseDC(nullptr, dc);
+  EXPECT_STREQ(face, GetParam());
+  if (lstrcmpA(GetParam(), "MS Sans Serif") == 0) EXPECT_EQ(metrics.tmHeight, 13);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, InstalledFaceTest, ::testing::Values("MS Sans Serif", "Marlett"),
+                         [](const auto& info) { return std::string(info.param[0] == 'M' && info.param[1] == 'S' ? "MsSansSerif" : "Marlett"); });
+
 struct ColorCase {
   const char* name;
   ui::TColor background;

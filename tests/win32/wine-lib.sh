@@ -31,7 +31,22 @@ wine_prefix_ready() {
       touch "$prefix/.marqel-ready"
     fi
     wine_labelled_drives "$prefix"
+    wine_fonts "$prefix"
   ) 9>"$prefix.lock"
+}
+
+# The faces the program's windows are drawn with, from Debian's fonts-wine: "MS Sans Serif" and
+# "Marlett" (the glyphs of the title bar's close box) among them. Wine reads the prefix's Fonts
+# folder when a program starts, so a prefix made before the package was installed gets them too.
+WINE_FONTS=${WINE_FONTS:-/usr/share/wine/fonts}
+wine_fonts() {
+  local prefix=$1 fonts="$1/drive_c/windows/Fonts" font
+  [ -d "$WINE_FONTS" ] || { echo "wine: $WINE_FONTS is missing (fonts-wine): substitutes are drawn" >&2; return 0; }
+  [ -f "$fonts/ms_sans_serif.ttf" ] && return 0
+  mkdir -p "$fonts"
+  for font in "$WINE_FONTS"/*.ttf "$WINE_FONTS"/*.fon; do
+    [ -e "$font" ] && cp -n "$font" "$fonts/"
+  done
 }
 
 # Drives M: to P: are folders with volume labels of 20, 21 and 32 characters and the label
