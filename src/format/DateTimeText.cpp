@@ -69,53 +69,58 @@ std::string YearText(int year, std::size_t run) {
   return Number((year % 100 + 100) % 100, 2);
 }
 
-}  // namespace
-
-std::string FormatTimeText(std::string_view pattern, const LocalDateTime& moment, std::string_view amText,
-                           std::string_view pmText) {
-  const bool twelveHour = HasDesignator(pattern);
+// Walks a pattern: quoted text is copied without its quotes, every other run of one letter
+// goes to `field` (which appends the field's text and returns false for a letter it does not
+// know, to copy the run as it is). `designator`, where given, is tried first at each place.
+template <class Designator, class Field>
+std::string FormatPattern(std::string_view pattern, Designator designator, Field field) {
   std::string text;
   for (std::size_t position = 0; position < pattern.size();) {
-    const char c = pattern[position];
-    if (IsQuote(c)) {
+    if (IsQuote(pattern[position])) {
       position = AppendQuoted(pattern, position, text);
       continue;
     }
-    if (DesignatorAt(pattern, position)) {
-      text.append(moment.Hour < 12 ? amText : pmText);
-      position += kDesignator.size();
+    if (const std::size_t taken = designator(pattern, position, text)) {
+      position += taken;
       continue;
     }
     const std::size_t run = RunLength(pattern, position);
-    switch (Lower(c)) {
-      case 'h': text += Number(twelveHour ? TwelveHour(moment.Hour) : moment.Hour, run); break;
-      case 'm': text += Number(moment.Minute, run); break;
-      case 's': text += Number(moment.Second, run); break;
-      default: text.append(pattern.substr(position, run)); break;
-    }
+    if (!field(Lower(pattern[position]), run, text)) text.append(pattern.substr(position, run));
     position += run;
   }
   return text;
 }
 
+}  // namespace
+
+std::string FormatTimeText(std::string_view pattern, const LocalDateTime& moment, std::string_view amText,
+                           std::string_view pmText) {
+  const bool twelveHour = HasDesignator(pattern);
+  auto designator = [&](std::string_view p, std::size_t position, std::string& text) -> std::size_t {
+    if (!DesignatorAt(p, position)) return 0;
+    text.append(moment.Hour < 12 ? amText : pmText);
+    return kDesignator.size();
+  };
+  return FormatPattern(pattern, designator, [&](char letter, std::size_t run, std::string& text) {
+    switch (letter) {
+      case 'h': text += Number(twelveHour ? TwelveHour(moment.Hour) : moment.Hour, run); return true;
+      case 'm': text += Number(moment.Minute, run); return true;
+      case 's': text += Number(moment.Second, run); return true;
+      default: return false;
+    }
+  });
+}
+
 std::string FormatDateText(std::string_view pattern, const LocalDateTime& moment) {
-  std::string text;
-  for (std::size_t position = 0; position < pattern.size();) {
-    const char c = pattern[position];
-    if (IsQuote(c)) {
-      position = AppendQuoted(pattern, position, text);
-      continue;
+  auto noDesignator = [](std::string_view, std::size_t, std::string&) -> std::size_t { return 0; };
+  return FormatPattern(pattern, noDesignator, [&](char letter, std::size_t run, std::string& text) {
+    switch (letter) {
+      case 'd': text += Number(moment.Day, run); return true;
+      case 'm': text += Number(moment.Month, run); return true;
+      case 'y': text += YearText(moment.Year, run); return true;
+      default: return false;
     }
-    const std::size_t run = RunLength(pattern, position);
-    switch (Lower(c)) {
-      case 'd': text += Number(moment.Day, run); break;
-      case 'm': text += Number(moment.Month, run); break;
-      case 'y': text += YearText(moment.Year, run); break;
-      default: text.append(pattern.substr(position, run)); break;
-    }
-    position += run;
-  }
-  return text;
+  });
 }
 
 }  // namespace marqel

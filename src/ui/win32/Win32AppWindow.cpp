@@ -9,21 +9,6 @@ namespace {
 
 constexpr const char* kClassName = "MarqelApplication";
 
-void RegisterClassOnce(HINSTANCE instance, WNDPROC procedure) {
-  WNDCLASSEXA existing{};
-  existing.cbSize = sizeof existing;
-  if (GetClassInfoExA(instance, kClassName, &existing)) return;
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = ProgramIcon(instance);
-  windowClass.hIconSm = ProgramIcon(instance, 16);
-  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-  windowClass.lpszClassName = kClassName;
-  RegisterClassExA(&windowClass);
-}
-
 }  // namespace
 
 // A zero-sized window far off the screen, where minimised windows go: nothing of it is seen
@@ -31,7 +16,7 @@ void RegisterClassOnce(HINSTANCE instance, WNDPROC procedure) {
 // while it is shown the task bar has an entry for it.
 Win32AppWindow::Win32AppWindow(HINSTANCE instance) {
   constexpr int kOffScreen = -32000;
-  RegisterClassOnce(instance, &WindowProc);
+  RegisterWindowClassOnce(instance, kClassName, &WindowProc);
   hwnd_ = CreateWindowExA(0, kClassName, "", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, kOffScreen,
                           kOffScreen, 0, 0, nullptr, nullptr, instance, this);
 }

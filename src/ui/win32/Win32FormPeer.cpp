@@ -42,18 +42,7 @@ HWND ZOrderPlace(const TForm& form) {
 }  // namespace
 
 void Win32FormPeer::RegisterWindowClass(HINSTANCE instance) {
-  WNDCLASSEXA existing{};
-  existing.cbSize = sizeof existing;
-  if (GetClassInfoExA(instance, kClassName, &existing)) return;
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = &WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = ProgramIcon(instance);
-  windowClass.hIconSm = ProgramIcon(instance, 16);
-  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-  windowClass.lpszClassName = kClassName;
-  RegisterClassExA(&windowClass);
+  RegisterWindowClassOnce(instance, kClassName, &WindowProc);
 }
 
 Win32FormPeer::Win32FormPeer(TForm& form, Win32WidgetSet& widgets) : Win32WindowPeer(form, widgets), form_(form) {

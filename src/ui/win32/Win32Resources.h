@@ -13,4 +13,21 @@ inline HICON ProgramIcon(HINSTANCE instance, int size = 32) {
   return static_cast<HICON>(icon);
 }
 
+// Registers one of the program's window classes, with its icon and the arrow pointer, unless
+// it is registered already.
+inline void RegisterWindowClassOnce(HINSTANCE instance, const char* name, WNDPROC procedure) {
+  WNDCLASSEXA existing{};
+  existing.cbSize = sizeof existing;
+  if (GetClassInfoExA(instance, name, &existing)) return;
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = ProgramIcon(instance);
+  windowClass.hIconSm = ProgramIcon(instance, 16);
+  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  windowClass.lpszClassName = name;
+  RegisterClassExA(&windowClass);
+}
+
 }  // namespace ui::win32
