@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Checks that no file under src/ includes a file of a higher layer.
+
+The folders, lowest first: ui < host < format < accel < prefs < strip < app. A folder's
+subfolders (ui/qt, host/linux, ...) belong to it, except that the peer sets (ui/qt, ui/win32,
+ui/gtk) sit beside the layer they serve and may include only ui/. Inside ui/ the files are
+ordered too: base, then controls, then forms, then the application. Prints every offending
+include and exits 1 when there is one.
+"""
+import pathlib
+import re
+import sys
+
+FOLDERS = ["ui", "host", "format", "accel", "prefs", "strip", "app"]
+
+UI_LEVELS = {
+    "base": ["Object", "Types", "Event", "Peer", "SyncPeer", "ControlVisitor", "Strings",
+             "FormatSettings", "IntText", "HexDigit", "Component"],
+    "controls": ["Control", "GraphicControl", "ButtonControl", "Label", "Bevel", "Button",
+                 "CheckBox", "RadioButton", "Edit", "Memo", "SpinEdit", "GroupBox", "RadioGroup",
+                 "Timer", "TabOrder"],
+    "forms": ["Form"],
+    "application": ["Application", "ErrorReport", "Dispatch"],
+}
+UI_ORDER = ["base", "controls", "forms", "application"]
+UI_LEVEL_OF = {name: UI_ORDER.index(level) for level, names in UI_LEVELS.items() for name in names}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+def layer(path):
+    """The folder rank of a path below src/ ("ui/qt/X.h" counts as ui)."""
+    return FOLDERS.index(path.split("/")[0]) if path.split("/")[0] in FOLDERS else None
+
+
+def main(src):
+    problems = []
+    files = [p for p in src.rglob("*") if p.suffix in (".h", ".cpp", ".in")]
+    for file in files:
+        here = file.relative_to(src).as_posix()
+        folder = here.split("/")[0]
+        if folder not in FOLDERS:
+            continue
+        for target in INCLUDE.findall(file.read_text(errors="replace")):
+            resolved = target
+            if "/" not in target or not (src / target).exists():
+                local = (file.parent / target)
+                if local.exists():
+                    resolved = local.resolve().relative_to(src.resolve()).as_posix()
+                elif not (src / target).exists():
+                    continue  # a generated header or one outside src/
+            to = layer(resolved)
+            if to is None:
+                continue
+            peer_set = re.match(r"ui/(qt|win32|gtk)/", here)
+            if peer_set:
+                if resolved.split("/")[0] != "ui" or (
+                        re.match(r"ui/(qt|win32|gtk)/", resolved) and not resolved.startswith(peer_set.group(0))):
+                    problems.append(f"{here}: includes {resolved} (a peer set includes only ui/ and itself)")
+                continue
+            if to > layer(here):
+                problems.append(f"{here}: includes {resolved}, a higher layer")
+            if folder == "ui" and "/" not in here[3:] and resolved.startswith("ui/") and "/" not in resolved[3:]:
+                mine = UI_LEVEL_OF.get(pathlib.Path(here).stem)
+                theirs = UI_LEVEL_OF.get(pathlib.Path(resolved).stem)
+                if mine is None or theirs is None:
+                    problems.append(f"{here}: {pathlib.Path(here if mine is None else resolved).stem} has no level in src/ui")
+                elif theirs > mine:
+                    problems.append(f"{here}: includes {resolved}, a higher level of src/ui "
+                                    f"({UI_ORDER[mine]} < {UI_ORDER[theirs]})")
+    for problem in sorted(set(problems)):
+        print(problem)
+    print(f"{len(files)} files read, {len(set(problems))} upward includes")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "src")))
