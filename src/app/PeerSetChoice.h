@@ -1,6 +1,7 @@
 // Which windows the program shows on the Linux desktop: the Qt peers on X11, or the GTK peers
 // on a Wayland compositor that offers layer-shell. A Wayland session gets the GTK peers unless
-// the user asked for X11 (QT_QPA_PLATFORM=xcb, or the --x11 option); any other session, or a
+// the user asked for X11 (QT_QPA_PLATFORM=xcb, the --x11 option, or Qt's -platform xcb or
+// -display options); any other session, or a
 // compositor without layer-shell (GNOME), gets the Qt peers on X11 (through XWayland there).
 #pragma once
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/PeerSetChoice.h"
 
@@ -91,6 +92,44 @@ INSTANTIATE_TEST_SUITE_P(
                    true, PeerSet::GtkLayerShell, true},
         ChoiceCase{"--x11 asks for X11", string("wayland-0"), string("wayland"), None, true, true, PeerSet::QtX11,
                    false}));
+
+// Qt's options on the command line in a Wayland session with layer-shell: those that name X11
+// choose the X11 program, so that they still do what Qt says they do.
+struct ArgumentsCase {
+  std::vector<std::string> arguments;
+  bool asksForX11;
+};
+
+std::ostream& operator<<(std::ostream& out, const ArgumentsCase& c) {
+  for (const std::string& a : c.arguments) out << "[" << a << "]";
+  return out;
+}
+
+class PeerSetArgumentsTest : public ::testing::TestWithParam<ArgumentsCase> {};
+
+TEST_P(PeerSetArgumentsTest, QtOptionsThatNameX11AskForIt) {
+  ScopedEnv display("WAYLAND_DISPLAY", string("wayland-1"));
+  ScopedEnv platform("QT_QPA_PLATFORM", None);
+  std::vector<std::string> words = {"marqel"};
+  words.insert(words.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const SessionFacts facts = ReadSessionFacts(static_cast<int>(words.size()), argv.data());
+  EXPECT_EQ(facts.UserAsksForX11, GetParam().asksForX11);
+  EXPECT_EQ(ChoosePeerSet(facts, [] { return true; }),
+            GetParam().asksForX11 ? PeerSet::QtX11 : PeerSet::GtkLayerShell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PeerSetArgumentsTest,
+    ::testing::Values(ArgumentsCase{{}, false}, ArgumentsCase{{"-display", ":1"}, true},
+                      ArgumentsCase{{"--display", ":1"}, true}, ArgumentsCase{{"-platform", "xcb"}, true},
+                      ArgumentsCase{{"--platform", "xcb"}, true},
+                      ArgumentsCase{{"-platform", "wayland"}, false},
+                      ArgumentsCase{{"-style", "Fusion"}, false},
+                      // An option without its value is no choice (the command line refuses it).
+                      ArgumentsCase{{"-display"}, false}));
 
 }  // namespace
 }  // namespace marqel::test
