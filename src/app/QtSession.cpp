@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMetaObject>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -23,9 +24,8 @@ int RunQtSession(int argc, char** argv) {
   // Wayland lets no client read or move the pointer outside its windows, nor place a window:
   // ask for X11 unless the user said otherwise.
   setenv("QT_QPA_PLATFORM", "xcb", 0);
-  // Every position and size is in device pixels; nothing is scaled to the screen's text size.
-  setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-  unsetenv("QT_SCALE_FACTOR");
+  // The windows follow the desktop's scale: Qt scales them by the screen's Xft.dpi / 96 (or by
+  // the user's QT_SCALE_FACTOR), and the host converts the pointer with the same factor.
   // Shared-memory images cost a round trip to the server before every repaint; the strip's
   // small repaints go faster over the socket.
   setenv("QT_XCB_NO_MITSHM", "1", 0);
@@ -52,6 +52,7 @@ int RunQtSession(int argc, char** argv) {
 
   ui::qt::QtWidgetSet widgets;
   LinuxHost host(std::move(freeSpace));
+  if (const QScreen* screen = qtApplication.primaryScreen()) host.SetScreenScale(ui::DeviceScale(screen->devicePixelRatio()));
   host.SetPost([](std::function<void()> work) {
     QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
   });

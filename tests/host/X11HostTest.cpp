@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "host/linux/LinuxHost.h"
 #include "host/linux/X11Screen.h"
@@ -97,6 +98,55 @@ TEST(X11Pointer, IsKeptOnTheScreenWhenMovedOffIt) {
   EXPECT_EQ(host.GetCursorPos(), (TPoint{kScreenWidth - 1, 0}));
   ASSERT_TRUE(host.SetCursorPos({17, 23}));
   EXPECT_EQ(host.GetCursorPos(), (TPoint{17, 23}));
+}
+
+// Where the pointer is in device pixels, as the server says.
+std::pair<int, int> DevicePointer() {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
+  const std::pair<int, int> at{reply->root_x, reply->root_y};
+  std::free(reply);
+  xcb_disconnect(connection);
+  return at;
+}
+
+// On a scaled screen the host speaks logical pixels: a device point reads as the nearest
+// logical one (a half upwards), and a move lands on the logical point's nearest device pixel.
+struct ScaledPointerCase {
+  double scale;
+  int deviceX, deviceY;    // where the pointer is put
+  int logicalX, logicalY;  // what the host reads there
+};
+
+class X11ScaledPointer : public ::testing::TestWithParam<ScaledPointerCase> {};
+
+TEST_P(X11ScaledPointer, ReadsAndMovesInLogicalPixels) {
+  const ScaledPointerCase c = GetParam();
+  LinuxHost host;
+  host.SetScreenScale(ui::DeviceScale(c.scale));
+  Warp(c.deviceX, c.deviceY);
+  EXPECT_EQ(host.GetCursorPos(), (TPoint{c.logicalX, c.logicalY}));
+  ASSERT_TRUE(host.SetCursorPos({c.logicalX, c.logicalY}));
+  const auto [x, y] = DevicePointer();
+  EXPECT_EQ(x, ui::DeviceScale(c.scale).ToDevice(c.logicalX));
+  EXPECT_EQ(y, ui::DeviceScale(c.scale).ToDevice(c.logicalY));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, X11ScaledPointer,
+                         ::testing::Values(ScaledPointerCase{1.0, 331, 600, 331, 600},
+                                           // column 0 is the only device column that reads as x 0
+                                           ScaledPointerCase{2.0, 0, 600, 0, 300}, ScaledPointerCase{2.0, 1, 600, 1, 300},
+                                           ScaledPointerCase{2.0, 330, 601, 165, 301},
+                                           ScaledPointerCase{2.0, 331, 600, 166, 300},
+                                           ScaledPointerCase{1.5, 1, 450, 1, 300},
+                                           ScaledPointerCase{1.5, 248, 451, 165, 301},
+                                           ScaledPointerCase{1.5, 249, 449, 166, 299}));
+
+TEST(X11Screen, TheFullScreenClientHeightIsInLogicalPixels) {
+  LinuxHost host;
+  host.SetScreenScale(ui::DeviceScale(2.0));
+  EXPECT_EQ(host.GetSystemMetrics(SystemMetric::FullScreenClientHeight), kScreenHeight / 2 - linuxhost::kTitleBarHeight);
 }
 
 // Sets or removes the root window's _NET_WORKAREA as a window manager with a panel would.

@@ -5,10 +5,18 @@
 
 namespace marqel::test {
 
+NullPeer::NullPeer(ui::TControl& control, const ui::DeviceScale& scale)
+    : deviceBounds(scale.ToDevice(control.BoundsRect())), control_(control), scale_(scale) {}
+
 bool NullPeer::Mapped() const { return control_.Showing(); }
 
+void NullPeer::Changed(ui::Aspect aspect) {
+  ++changes[aspect];
+  if (aspect == ui::Aspect::Bounds) deviceBounds = scale_.ToDevice(control_.BoundsRect());
+}
+
 std::unique_ptr<ui::ControlPeer> NullWidgetSet::CreatePeer(ui::TControl& control) {
-  auto peer = std::make_unique<NullPeer>(control);
+  auto peer = std::make_unique<NullPeer>(control, scale);
   peers_[&control] = peer.get();
   return peer;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/DeviceScale.h"
 #include "ui/Peer.h"
 
 namespace ui {
@@ -19,16 +20,19 @@ namespace marqel::test {
 
 class NullPeer : public ui::ControlPeer {
  public:
-  explicit NullPeer(ui::TControl& control) : control_(control) {}
-  void Changed(ui::Aspect aspect) override { ++changes[aspect]; }
+  NullPeer(ui::TControl& control, const ui::DeviceScale& scale);
+  void Changed(ui::Aspect aspect) override;
 
   // Whether the native window would be mapped (TControl::Showing, the rule every peer set keeps).
   bool Mapped() const;
 
   std::map<ui::Aspect, int> changes;
+  // Where the native window was last put, in device pixels of the widget set's screen.
+  ui::TRect deviceBounds;
 
  private:
   ui::TControl& control_;
+  const ui::DeviceScale& scale_;
 };
 
 class NullTimerPeer : public ui::TimerPeer {
@@ -74,7 +78,9 @@ class NullWidgetSet : public ui::WidgetSet {
   int eventsRun = 0;
   std::vector<ShownBox> boxes;
   int beeps = 0;
-  int characterWidth = 4;  // about the average of the narrow face the status lines use
+  int characterWidth = 4;
+  // The screen's device pixels per logical pixel, as the peers place the native windows.
+  ui::DeviceScale scale;  // about the average of the narrow face the status lines use
   std::vector<ui::TTimer*> timers;
   ui::TControl* focused = nullptr;  // the control with the keyboard focus (UserActions.h moves it)
 

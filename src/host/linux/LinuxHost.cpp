@@ -98,7 +98,7 @@ std::optional<MemoryStatus> LinuxHost::GlobalMemoryStatus() {
 linuxhost::XConnection* LinuxHost::Display() {
   if (!displayTried_) {
     displayTried_ = true;
-    display_ = linuxhost::XConnection::Open();
+    display_ = linuxhost::XConnection::Open(scale_);
   }
   return display_ && display_->Usable() ? display_.get() : nullptr;
 }
@@ -134,7 +134,7 @@ LocalDateTime LinuxHost::Now() {
 ui::TFormatSettings LinuxHost::Locale() { return linuxhost::TranslateLocale(linuxhost::ReadSystemLocale()); }
 
 void LinuxHost::SetPost(linuxhost::X11EdgeWatch::Post post) {
-  edgeWatch_ = std::make_unique<linuxhost::X11EdgeWatch>(std::move(post));
+  edgeWatch_ = std::make_unique<linuxhost::X11EdgeWatch>(std::move(post), scale_);
 }
 
 bool LinuxHost::WatchLeftEdge(std::chrono::milliseconds period, std::function<void(std::int64_t)> touched) {

@@ -53,6 +53,10 @@ class LinuxHost : public Host {
   bool WatchLeftEdge(std::chrono::milliseconds period, std::function<void(std::int64_t)> touched) override;
   void CancelLeftEdgeWatch() override;
 
+  // The screen's device pixels per logical pixel, as the window framework scales the windows:
+  // the pointer and the screen metrics are given in logical pixels. Set it before the first
+  // pointer query and before SetPost; until then it is 1.
+  void SetScreenScale(ui::DeviceScale scale) { scale_ = scale; }
   // How the edge watch hands a touch to the program's thread; until it is set, nothing is watched.
   void SetPost(linuxhost::X11EdgeWatch::Post post);
 
@@ -74,6 +78,7 @@ class LinuxHost : public Host {
   linuxhost::KeptOpenFile memInfo_;
   std::unique_ptr<linuxhost::XConnection> display_;
   bool displayTried_ = false;
+  ui::DeviceScale scale_;
   std::unique_ptr<linuxhost::X11EdgeWatch> edgeWatch_;
 };
 

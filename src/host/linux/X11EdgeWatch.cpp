@@ -79,7 +79,8 @@ struct X11EdgeWatch::Shared {
   std::unique_ptr<X11WarpRecord> warps;  // nothing where the server does not record
 };
 
-X11EdgeWatch::X11EdgeWatch(Post post) : post_(std::move(post)), shared_(std::make_shared<Shared>()) {}
+X11EdgeWatch::X11EdgeWatch(Post post, ui::DeviceScale scale)
+    : post_(std::move(post)), scale_(scale), shared_(std::make_shared<Shared>()) {}
 
 X11EdgeWatch::~X11EdgeWatch() {
   if (thread_.joinable()) {
@@ -97,7 +98,7 @@ X11EdgeWatch::~X11EdgeWatch() {
 bool X11EdgeWatch::Watch(std::chrono::milliseconds period, Touched touched) {
   if (!post_) return false;
   if (!thread_.joinable()) {
-    std::unique_ptr<XConnection> display = XConnection::Open();
+    std::unique_ptr<XConnection> display = XConnection::Open(scale_);
     if (!display || !HasRawMotion(*display)) return false;
     shared_->wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (shared_->wake < 0) return false;

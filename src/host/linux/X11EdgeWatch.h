@@ -18,6 +18,8 @@
 #include <memory>
 #include <thread>
 
+#include "ui/DeviceScale.h"
+
 namespace marqel::linuxhost {
 
 class X11EdgeWatch {
@@ -27,8 +29,9 @@ class X11EdgeWatch {
 
   static constexpr int kRestingSamples = 5;
 
-  // `post` runs a function on the program's own thread, from any thread.
-  explicit X11EdgeWatch(Post post);
+  // `post` runs a function on the program's own thread, from any thread; `scale` is the
+  // screen's, for the pointer's logical position.
+  X11EdgeWatch(Post post, ui::DeviceScale scale);
   ~X11EdgeWatch();
   X11EdgeWatch(const X11EdgeWatch&) = delete;
   X11EdgeWatch& operator=(const X11EdgeWatch&) = delete;
@@ -42,6 +45,7 @@ class X11EdgeWatch {
   void Run();
 
   Post post_;
+  ui::DeviceScale scale_;
   std::shared_ptr<Shared> shared_;
   std::thread thread_;
 };

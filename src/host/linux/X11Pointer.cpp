@@ -6,21 +6,25 @@
 
 namespace marqel::linuxhost {
 
-TPoint ToLogical(DevicePoint point) { return TPoint{point.X, point.Y}; }
+TPoint ToLogical(DevicePoint point, const ui::DeviceScale& scale) {
+  return TPoint{scale.ToLogical(point.X), scale.ToLogical(point.Y)};
+}
 
-DevicePoint ToDevice(TPoint point) { return DevicePoint{point.X, point.Y}; }
+DevicePoint ToDevice(TPoint point, const ui::DeviceScale& scale) {
+  return DevicePoint{scale.ToDevice(point.X), scale.ToDevice(point.Y)};
+}
 
 std::optional<TPoint> ReadPointer(XConnection& display) {
   xcb_connection_t* connection = display.Native();
   std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> reply(
       xcb_query_pointer_reply(connection, xcb_query_pointer(connection, display.Root()), nullptr), &std::free);
   if (!reply) return std::nullopt;
-  return ToLogical(DevicePoint{reply->root_x, reply->root_y});
+  return ToLogical(DevicePoint{reply->root_x, reply->root_y}, display.Scale());
 }
 
 bool MovePointer(XConnection& display, TPoint point) {
   if (!display.Usable()) return false;
-  const DevicePoint target = ToDevice(point);
+  const DevicePoint target = ToDevice(point, display.Scale());
   const int x = std::clamp(target.X, 0, std::max(display.Width() - 1, 0));
   const int y = std::clamp(target.Y, 0, std::max(display.Height() - 1, 0));
   xcb_warp_pointer(display.Native(), XCB_NONE, display.Root(), 0, 0, 0, 0, static_cast<std::int16_t>(x),

@@ -1,6 +1,7 @@
-// The pointer through the host's own X connection: the one place where the program's points
-// meet the server's device pixels. ToLogical and ToDevice are the seam between the two; they
-// are the identity while every figure is in device pixels.
+// The pointer through the host's own X connection: the one place where the program's points,
+// in logical pixels, meet the server's device pixels. ToLogical and ToDevice convert with the
+// screen's scale by the rule the windows are scaled with (ui/DeviceScale.h), so the pointer
+// tests against a window's edges agree with where the window is drawn.
 #pragma once
 
 #include <optional>
@@ -15,8 +16,8 @@ struct DevicePoint {
   int Y = 0;
 };
 
-TPoint ToLogical(DevicePoint point);
-DevicePoint ToDevice(TPoint point);
+TPoint ToLogical(DevicePoint point, const ui::DeviceScale& scale);
+DevicePoint ToDevice(TPoint point, const ui::DeviceScale& scale);
 
 // Where the pointer is on the root window; nothing when the server does not answer.
 std::optional<TPoint> ReadPointer(XConnection& display);

@@ -2,6 +2,6 @@
 
 namespace marqel::linuxhost {
 
-int FullScreenClientHeight(XConnection& display) { return display.AvailableHeight() - kTitleBarHeight; }
+int FullScreenClientHeight(XConnection& display) { return display.Scale().ToLogical(display.AvailableHeight()) - kTitleBarHeight; }
 
 }  // namespace marqel::linuxhost

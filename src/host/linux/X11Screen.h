@@ -5,12 +5,12 @@
 
 namespace marqel::linuxhost {
 
-// A title bar's height and a caption button's, in device pixels: those of the window
+// A title bar's height and a caption button's, in logical pixels: those of the window
 // framework's default style at 96 DPI, which the strip has always been laid out with.
 constexpr int kTitleBarHeight = 24;
 constexpr int kCaptionButtonHeight = 19;
 
-// The available height (the screen minus panels) minus a title bar's height.
+// The available height (the screen minus panels) minus a title bar's height, in logical pixels.
 int FullScreenClientHeight(XConnection& display);
 
 }  // namespace marqel::linuxhost

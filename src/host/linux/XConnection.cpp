@@ -18,7 +18,7 @@ ReplyPtr<Reply> Owned(Reply* reply) {
 
 }  // namespace
 
-std::unique_ptr<XConnection> XConnection::Open() {
+std::unique_ptr<XConnection> XConnection::Open(ui::DeviceScale scale) {
   int screenNumber = 0;
   xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
   if (xcb_connection_has_error(connection) != 0) {
@@ -31,14 +31,15 @@ std::unique_ptr<XConnection> XConnection::Open() {
     xcb_disconnect(connection);
     return nullptr;
   }
-  return std::unique_ptr<XConnection>(new XConnection(connection, *screens.data));
+  return std::unique_ptr<XConnection>(new XConnection(connection, *screens.data, scale));
 }
 
-XConnection::XConnection(xcb_connection_t* connection, const xcb_screen_t& screen)
+XConnection::XConnection(xcb_connection_t* connection, const xcb_screen_t& screen, ui::DeviceScale scale)
     : connection_(connection),
       root_(screen.root),
       width_(screen.width_in_pixels),
-      height_(screen.height_in_pixels) {}
+      height_(screen.height_in_pixels),
+      scale_(scale) {}
 
 XConnection::~XConnection() { xcb_disconnect(connection_); }
 

@@ -8,12 +8,15 @@
 #include <memory>
 #include <optional>
 
+#include "ui/DeviceScale.h"
+
 namespace marqel::linuxhost {
 
 class XConnection {
  public:
-  // The display that DISPLAY names, or nothing when it cannot be opened.
-  static std::unique_ptr<XConnection> Open();
+  // The display that DISPLAY names, or nothing when it cannot be opened. `scale` is the
+  // screen's device pixels per logical pixel, as the window framework scales its windows.
+  static std::unique_ptr<XConnection> Open(ui::DeviceScale scale = {});
   ~XConnection();
   XConnection(const XConnection&) = delete;
   XConnection& operator=(const XConnection&) = delete;
@@ -23,6 +26,7 @@ class XConnection {
   // The root window's size in device pixels.
   int Width() const { return width_; }
   int Height() const { return height_; }
+  const ui::DeviceScale& Scale() const { return scale_; }
   // False once the server has gone away or refused the connection.
   bool Usable() const;
   // The height of the screen less its panels: the window manager's work area (_NET_WORKAREA)
@@ -30,12 +34,13 @@ class XConnection {
   int AvailableHeight();
 
  private:
-  XConnection(xcb_connection_t* connection, const xcb_screen_t& screen);
+  XConnection(xcb_connection_t* connection, const xcb_screen_t& screen, ui::DeviceScale scale);
 
   xcb_connection_t* connection_;
   xcb_window_t root_;
   int width_;
   int height_;
+  ui::DeviceScale scale_;
   std::optional<xcb_atom_t> workAreaAtom_;
 };
 
