@@ -16,8 +16,9 @@ struct StepEvent { int Delta; };      // a spin edit's up or down button, or the
 struct CloseRequestEvent {};          // the close box, the system's close command, the task bar
 struct MovedEvent { int Left; int Top; };      // the user dragged a window; outer bounds
 struct TimerEvent {};
+struct WindowLostEvent {};            // another program destroyed the form's native window
 
 using UserEvent = std::variant<ClickEvent, KeyCharEvent, TextEditedEvent, FocusLostEvent, StepEvent,
-                               CloseRequestEvent, MovedEvent, TimerEvent>;
+                               CloseRequestEvent, MovedEvent, TimerEvent, WindowLostEvent>;
 
 }  // namespace ui

@@ -23,8 +23,11 @@ void TForm::Close() {
   SetVisible(false);
 }
 
+// A window destroyed from outside cannot come back as the user knew it: the form takes it as
+// closed. The main form so ends the program with status 0, as its close box does; any other
+// form is hidden, and its peer has a new native window for the next showing.
 bool TForm::Deliver(const UserEvent& event) {
-  if (std::holds_alternative<CloseRequestEvent>(event)) {
+  if (std::holds_alternative<CloseRequestEvent>(event) || std::holds_alternative<WindowLostEvent>(event)) {
     Close();
     return true;
   }

@@ -82,6 +82,20 @@ TEST_F(ApplicationTest, ACloseRequestEndsTheProgramFromTheMainFormAndHidesAnyOth
   EXPECT_TRUE(application.Terminated());
 }
 
+// Another program destroyed the native window: the form takes it as closed.
+TEST_F(ApplicationTest, AWindowLostFromOutsideIsTakenAsClosed) {
+  ui::TForm* main = NewForm();
+  ui::TForm* other = NewForm();
+  other->SetVisible(true);
+
+  ui::Deliver(*other, ui::WindowLostEvent{});
+  EXPECT_FALSE(other->Visible());
+  EXPECT_FALSE(application.Terminated());
+
+  ui::Deliver(*main, ui::WindowLostEvent{});
+  EXPECT_TRUE(application.Terminated());
+}
+
 TEST_F(ApplicationTest, AWindowDraggedByTheUserKeepsItsNewOuterPosition) {
   ui::TForm* form = NewForm();
   form->SetBounds({0, 300, 154, 136});

@@ -6,8 +6,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "QtText.h"
+#include "QtWindowWatch.h"
 #include "ui/Dispatch.h"
 #include "ui/TabOrder.h"
 
@@ -18,6 +20,12 @@ class FormWindow : public QWidget {
  public:
   FormWindow() : QWidget(nullptr) {}
   QtFormPeer* peer = nullptr;
+
+  // Qt's record of the lost window goes, and a new native window is made in its place.
+  void Recreate() {
+    destroy(true, true);
+    create();
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -65,7 +73,10 @@ QtFormPeer::QtFormPeer(TForm& form) : QtControlPeer(form, new FormWindow), form_
   window->setAutoFillBackground(true);
   ApplyAll();
   window->winId();  // the native window exists from here on, mapped or not
+  WatchNativeWindow(*this);
 }
+
+QtFormPeer::~QtFormPeer() { ForgetNativeWindow(*this); }
 
 // Qt makes a new native window for new flags, so they are set only when the kind of window
 // changes. A hidden window gets its new native window when it is next shown: floating or docking
@@ -179,6 +190,29 @@ void QtFormPeer::NativeTab(bool forward) {
 void QtFormPeer::FocusFirstStop() {
   if (Widget()->focusWidget() != nullptr) return;
   if (TControl* first = NextInTabOrder(form_, nullptr, true)) Focus(*first, Qt::ActiveWindowFocusReason);
+}
+
+// The X window in use now. Qt replaces it within its platform window when the flags change, so
+// the widget's own record of the id can be stale; the platform window's is not.
+WId QtFormPeer::NativeId() const {
+  const QWindow* handle = Widget() != nullptr ? Widget()->windowHandle() : nullptr;
+  return handle != nullptr && handle->handle() != nullptr ? handle->winId() : 0;
+}
+
+void QtFormPeer::NativeWindowDestroyed(WId window) {
+  if (window == 0 || NativeId() != window) return;
+  // Handled after the event that told it, outside the native event filter, and only if the
+  // window is truly gone: Qt may have made a new window under the same id meanwhile.
+  QTimer::singleShot(0, Widget(), [this, window] {
+    if (NativeId() == window && !NativeWindowExists(window)) NativeWindowLost();
+  });
+}
+
+void QtFormPeer::NativeWindowLost() {
+  static_cast<FormWindow*>(Widget())->Recreate();
+  frame_ = QMargins();
+  ApplyAll();
+  Deliver(form_, WindowLostEvent{});
 }
 
 }  // namespace ui::qt

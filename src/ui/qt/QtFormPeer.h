@@ -9,6 +9,7 @@
 
 #include <QMargins>
 #include <QSize>
+#include <QWidget>
 
 #include "QtControlPeer.h"
 #include "ui/Form.h"
@@ -18,6 +19,7 @@ namespace ui::qt {
 class QtFormPeer : public QtControlPeer {
  public:
   explicit QtFormPeer(TForm& form);
+  ~QtFormPeer() override;
 
   // The native window reports a move or its frame; called by the window itself.
   void NativeMoved();
@@ -25,6 +27,10 @@ class QtFormPeer : public QtControlPeer {
   void NativeCloseRequested();
   // Tab (forward) or Backtab: the focus goes to the next stop of the form's tab order.
   void NativeTab(bool forward);
+  // The server says the X window `window` was destroyed. A window that Qt replaced itself is no
+  // longer the peer's and no loss; the peer's current window destroyed by another program is: a
+  // new native window is made, and the form is told.
+  void NativeWindowDestroyed(WId window);
 
  protected:
   void ApplyBounds() override;
@@ -35,6 +41,8 @@ class QtFormPeer : public QtControlPeer {
  private:
   bool FrameChanged();
   void FocusFirstStop();
+  void NativeWindowLost();
+  WId NativeId() const;
   bool SizeDrifted();
   QSize ClientSize() const;
 
