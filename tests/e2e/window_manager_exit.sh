@@ -31,8 +31,20 @@ expect_docked_reveals() {
   done
 }
 
+# A new openbox: running once the root names a new check window.
+wm_check() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null; }
+start_window_manager() {
+  local before
+  before=$(wm_check)
+  openbox --sm-disable >"$E2E_DIR/wm.log" 2>&1 &
+  WM_PID=$!
+  wait_for 5 "the window manager running again" eval '[ "$(wm_check)" != "$before" ]'
+  sleep 0.3
+}
+
+start_display
 for scene in while_floating after_floating; do
-  start_display
+  [ -n "$WM_PID" ] || start_window_manager
   start_marqel
   touch_left_edge 300
   docked=$(geometry_of "$(visible_window Form1)" | cut -d' ' -f3,4)
@@ -43,8 +55,5 @@ for scene in while_floating after_floating; do
   expect_docked_reveals "$docked" "after the window manager exited $scene"
   kill -s TERM "$MARQEL_PID"
   expect_exit_status 0
-  kill "$XVFB_PID"
-  wait "$XVFB_PID" 2>/dev/null
-  XVFB_PID=""
 done
 echo "PASS"
