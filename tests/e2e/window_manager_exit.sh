@@ -31,15 +31,12 @@ expect_docked_reveals() {
   done
 }
 
-# A new openbox: running once the root names a new check window.
-wm_check() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null; }
+# A new openbox: running once the root names its process.
+openbox_running() { xprop -root _OPENBOX_PID 2>/dev/null | grep -q "= $WM_PID\$"; }
 start_window_manager() {
-  local before
-  before=$(wm_check)
   openbox --sm-disable >"$E2E_DIR/wm.log" 2>&1 &
   WM_PID=$!
-  wait_for 5 "the window manager running again" eval '[ "$(wm_check)" != "$before" ]'
-  sleep 0.3
+  wait_for 5 "the window manager running again" openbox_running
 }
 
 start_display
