@@ -16,6 +16,7 @@ SetCompressor /SOLID lzma
 
 !include MUI2.nsh
 !include FileFunc.nsh
+!include WinMessages.nsh
 
 !define PRODUCT "Marqel"
 !define PUBLISHER "the Marqel developers"
@@ -60,8 +61,29 @@ VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} setup"
 
 !insertmacro MUI_LANGUAGE "English"
 
+; A running Marqel keeps its file: it is asked to end, as its close box would, and given up to
+; ten seconds. Its hidden application window has the class "MarqelApplication"; only this
+; user's Marqel is found, the one this per-user install replaces.
+!macro EndRunningMarqel un
+Function ${un}EndRunningMarqel
+  StrCpy $1 0
+  loop:
+    FindWindow $0 "MarqelApplication"
+    StrCmp $0 0 done
+    SendMessage $0 ${WM_CLOSE} 0 0 /TIMEOUT=2000
+    Sleep 100
+    IntOp $1 $1 + 1
+    IntCmp $1 100 done loop done
+  done:
+  Sleep 300  ; the process ends after its last window
+FunctionEnd
+!macroend
+!insertmacro EndRunningMarqel ""
+!insertmacro EndRunningMarqel "un."
+
 Section "Marqel" SecProgram
   SectionIn RO
+  Call EndRunningMarqel
   SetOutPath "$INSTDIR"
   File "/oname=marqel.exe" "${EXE}"
   File "/oname=LICENSE.txt" "${LICENSE}"
@@ -106,6 +128,7 @@ FunctionEnd
 
 Section "un.Marqel" SecUnProgram
   SectionIn RO
+  Call un.EndRunningMarqel
   Delete "$INSTDIR\marqel.exe"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\uninstall.exe"

@@ -7,7 +7,8 @@
 #    installed programs (name, version, publisher, icon, size); the uninstaller carries the
 #    version resource and the icon too.
 # 3. The installed program, started from there, reveals its strip at the left screen edge.
-# 4. A silent uninstall leaves no file, shortcut or key, and keeps HKCU\Software\Marqel.
+# 4. A silent uninstall while it runs ends it (status 0), then leaves no file, shortcut or key,
+#    and keeps HKCU\Software\Marqel.
 # 5. Installing with /NOAUTOSTART writes no Run value; uninstalling with /REMOVESETTINGS takes
 #    the settings too.
 set -u
@@ -94,12 +95,11 @@ MARQEL_PID=$!
 wait_for 30 "the installed program's strip shown at the left edge" strip_shown_after_touch 300
 read -r x _ _ _ < <(geometry_of "$(visible_strip)")
 expect_eq "$x" 0 "the strip's left"
-stop_program
-wineserver -w
-wine_set_driver null
 
-# 4: the silent uninstall.
-silently "$install_dir/uninstall.exe" /S || fail "the silent uninstall ended with status $?"
+# 4: the silent uninstall, with the program still running.
+wine "$install_dir/uninstall.exe" /S >>"$E2E_DIR/uninstall.log" 2>&1 || fail "the silent uninstall ended with status $?"
+expect_exit_status 0 30
+timeout 60 wineserver -w || fail "Wine did not wind down after the uninstall"
 [ -e "$install_dir" ] && fail "the uninstall left $install_dir: $(ls -A "$install_dir")"
 [ -e "$shortcut" ] && fail "the uninstall left the shortcut"
 reg_value "$run_key" Marqel >/dev/null && fail "the uninstall left the Run value"
