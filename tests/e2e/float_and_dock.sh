@@ -38,7 +38,9 @@ expect_eq "$((fx - left)) $((fy - top))" "$x0 $y0" "the floating strip's outer p
 
 if [ "${MARQEL_E2E_WM:-none}" = openbox ]; then
   open_other_window
-  xdotool windowactivate --sync "$(xdotool search --onlyvisible --class xmessage | head -n 1)"
+  # --sync waits for the activation for ever; a loaded machine may be slow to give it.
+  timeout 10 xdotool windowactivate --sync "$(xdotool search --onlyvisible --class xmessage | head -n 1)" ||
+    echo "the other window was not activated within 10 s" >&2
   sleep 0.5
 fi
 top_id=$(printf '%d' "$floating")

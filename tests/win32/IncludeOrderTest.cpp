@@ -4,7 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include "accel/Accelerator.h"
+#include "accel/FloatText.h"
+#include "accel/NudgePointer.h"
+#include "accel/VariantConversion.h"
+#include "format/DateTimeText.h"
+#include "format/FormatSize.h"
 #include "host/Host.h"
+#include "prefs/RegIniFile.h"
+#include "prefs/StoredNumber.h"
+#include "prefs/Unit2.h"
+#include "prefs/registry/KeyNames.h"
+#include "prefs/registry/MemoryRegistry.h"
+#include "prefs/registry/RegFile.h"
+#include "prefs/registry/Registry.h"
+#include "strip/Unit1.h"
 #include "ui/Application.h"
 #include "ui/Bevel.h"
 #include "ui/Button.h"
@@ -16,6 +30,7 @@
 #include "ui/RadioButton.h"
 #include "ui/RadioGroup.h"
 #include "ui/SpinEdit.h"
+#include "ui/TabOrder.h"
 #include "ui/Timer.h"
 
 namespace marqel::test {
