@@ -90,6 +90,8 @@ windows_with_role() {
   local form=$1 visible=${2:-}
   local id name
   for id in $(xdotool search ${visible:+--onlyvisible} --class marqel 2>/dev/null); do
+    # The task bar entry's window is none of the forms.
+    xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null | grep -q marqel-taskbar-entry && continue
     name=$(xdotool getwindowname "$id" 2>/dev/null)
     case "$form" in
       Form2) [ "$name" = "Marqel Preferences" ] && echo "$id" ;;

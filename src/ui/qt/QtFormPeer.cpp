@@ -10,6 +10,8 @@
 
 #include "QtText.h"
 #include "QtWindowWatch.h"
+#include "QtWidgetSet.h"
+#include "QtX11Hints.h"
 #include "ui/Dispatch.h"
 #include "ui/TabOrder.h"
 
@@ -67,7 +69,8 @@ Qt::WindowFlags FlagsFor(const TForm& form) {
 
 }  // namespace
 
-QtFormPeer::QtFormPeer(TForm& form) : QtControlPeer(form, new FormWindow), form_(form) {
+QtFormPeer::QtFormPeer(TForm& form, QtWidgetSet& widgets)
+    : QtControlPeer(form, new FormWindow), form_(form), widgets_(widgets) {
   auto* window = static_cast<FormWindow*>(Widget());
   window->peer = this;
   window->setAutoFillBackground(true);
@@ -76,7 +79,10 @@ QtFormPeer::QtFormPeer(TForm& form) : QtControlPeer(form, new FormWindow), form_
   WatchNativeWindow(*this);
 }
 
-QtFormPeer::~QtFormPeer() { ForgetNativeWindow(*this); }
+QtFormPeer::~QtFormPeer() {
+  ForgetNativeWindow(*this);
+  widgets_.FormShown(this, false);
+}
 
 // Qt makes a new native window for new flags, so they are set only when the kind of window
 // changes. A hidden window gets its new native window when it is next shown: floating or docking
@@ -95,9 +101,7 @@ void QtFormPeer::ApplyWindowKind() {
   if (wasVisible) ApplyVisible();
 }
 
-void QtFormPeer::ApplyText() {
-  Widget()->setWindowTitle(ToQString(form_.Caption()));
-}
+void QtFormPeer::ApplyText() { Widget()->setWindowTitle(ToQString(form_.Caption())); }
 
 QSize QtFormPeer::ClientSize() const {
   const TRect& r = form_.BoundsRect();
@@ -124,6 +128,7 @@ void QtFormPeer::ApplyVisible() {
   if (mapped == window->isVisible()) return;
   if (mapped) {
     window->show();
+    SkipTaskBar(window);  // the application's own entry stands for it
     window->raise();
     if (form_.ActivateOnShow()) {
       FocusFirstStop();
@@ -132,6 +137,12 @@ void QtFormPeer::ApplyVisible() {
   } else {
     window->hide();
   }
+  widgets_.FormShown(this, mapped);
+}
+
+void QtFormPeer::Raise() {
+  Widget()->raise();
+  if (form_.ActivateOnShow()) Widget()->activateWindow();
 }
 
 // The window manager tells its frame only once the window is mapped, and says so with a

@@ -16,10 +16,15 @@
 
 namespace ui::qt {
 
+class QtWidgetSet;
+
 class QtFormPeer : public QtControlPeer {
  public:
-  explicit QtFormPeer(TForm& form);
+  QtFormPeer(TForm& form, QtWidgetSet& widgets);
   ~QtFormPeer() override;
+
+  // Brings the window to the front, with the focus when it takes it.
+  void Raise();
 
   // The native window reports a move or its frame; called by the window itself.
   void NativeMoved();
@@ -47,6 +52,7 @@ class QtFormPeer : public QtControlPeer {
   QSize ClientSize() const;
 
   TForm& form_;
+  QtWidgetSet& widgets_;
   Qt::WindowFlags kind_;  // the flags last set, for the kind of native window
   QMargins frame_;
   bool applying_ = false;

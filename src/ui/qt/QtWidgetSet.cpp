@@ -14,6 +14,7 @@
 #include "QtMemoPeer.h"
 #include "QtPaintedPeers.h"
 #include "QtText.h"
+#include "ui/Application.h"
 #include "ui/CheckBox.h"
 #include "ui/ControlVisitor.h"
 #include "ui/Dispatch.h"
@@ -50,9 +51,10 @@ class QtTimerPeer : public TimerPeer {
 // build fails below.
 class QtPeerFactory final : public ControlVisitor {
  public:
+  explicit QtPeerFactory(QtWidgetSet& widgets) : widgets_(widgets) {}
   std::unique_ptr<ControlPeer> peer;
 
-  void Visit(TForm& form) override { peer = std::make_unique<QtFormPeer>(form); }
+  void Visit(TForm& form) override { peer = std::make_unique<QtFormPeer>(form, widgets_); }
   void Visit(TLabel& label) override { peer = std::make_unique<QtLabelPeer>(label); }
   void Visit(TBevel& bevel) override { peer = std::make_unique<QtBevelPeer>(bevel); }
   void Visit(TButton& button) override { peer = std::make_unique<QtButtonPeer>(button); }
@@ -67,16 +69,25 @@ class QtPeerFactory final : public ControlVisitor {
   void Visit(TSpinEdit& spin) override { peer = std::make_unique<QtSpinEditPeer>(spin); }
   void Visit(TGroupBox& group) override { peer = std::make_unique<QtGroupPeer>(group); }
   void Visit(TRadioGroup& group) override { peer = std::make_unique<QtGroupPeer>(group); }
+
+ private:
+  QtWidgetSet& widgets_;
 };
 
 }  // namespace
 
-QtWidgetSet::QtWidgetSet() = default;
+QtWidgetSet::QtWidgetSet()
+    : taskBarEntry_([this] { RaiseShownForm(); },
+                    [] {
+                      if (Application != nullptr && Application->MainForm() != nullptr) {
+                        Deliver(*Application->MainForm(), CloseRequestEvent{});
+                      }
+                    }) {}
 
 QtWidgetSet::~QtWidgetSet() { delete errorBox_.data(); }
 
 std::unique_ptr<ControlPeer> QtWidgetSet::CreatePeer(TControl& control) {
-  QtPeerFactory factory;
+  QtPeerFactory factory(*this);
   control.Accept(factory);
   return std::move(factory.peer);
 }
@@ -105,6 +116,20 @@ void QtWidgetSet::ShowErrorBox(const std::string& text, const std::string& capti
 }
 
 void QtWidgetSet::Beep() { QApplication::beep(); }
+
+void QtWidgetSet::FormShown(QtFormPeer* form, bool shown) {
+  if (shown) {
+    if (std::find(shownForms_.begin(), shownForms_.end(), form) == shownForms_.end()) shownForms_.push_back(form);
+  } else {
+    std::erase(shownForms_, form);
+  }
+  const std::string title = Application != nullptr ? Application->Title() : std::string();
+  taskBarEntry_.Show(!shownForms_.empty(), title);
+}
+
+void QtWidgetSet::RaiseShownForm() {
+  if (!shownForms_.empty()) shownForms_.back()->Raise();
+}
 
 int QtWidgetSet::TextWidth(const TFont& font, const std::string& text) {
   return QFontMetrics(ToQFont(font)).horizontalAdvance(ToQString(text));

@@ -4,11 +4,16 @@
 
 #include <QPointer>
 
+#include <vector>
+
+#include "QtTaskBarEntry.h"
 #include "ui/Peer.h"
 
 #include <QMessageBox>
 
 namespace ui::qt {
+
+class QtFormPeer;
 
 class QtWidgetSet : public WidgetSet {
  public:
@@ -26,8 +31,16 @@ class QtWidgetSet : public WidgetSet {
   // The error box on screen, if any (for tests).
   QMessageBox* ErrorBox() const { return errorBox_.data(); }
 
+  // A form was shown or hidden (or has gone): the task bar entry follows.
+  void FormShown(QtFormPeer* form, bool shown);
+  const QtTaskBarEntry& TaskBarEntry() const { return taskBarEntry_; }
+
  private:
+  void RaiseShownForm();
+
   QPointer<QMessageBox> errorBox_;
+  QtTaskBarEntry taskBarEntry_;
+  std::vector<QtFormPeer*> shownForms_;  // in the order they were shown
 };
 
 }  // namespace ui::qt
