@@ -8,13 +8,15 @@ printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Marqel]\n"checkbox4"="1"\n"sen
   >"$(store_file)"
 start_marqel
 
-# The Shift field emptied and OK pressed, as a user does it.
+# The Shift field emptied and OK pressed from the keyboard (Shift+Tab twice: Sensitivity, OK), so
+# that no motion of the pointer fails a push first: the error box would be modal, and the click
+# on OK would go nowhere.
 open_preferences
 prefs=$(visible_window Form2)
 click_in "$prefs" 40 198
 xdotool key ctrl+a BackSpace
 sleep 0.2
-click_in "$prefs" 178 176   # OK
+xdotool key --delay 60 shift+Tab shift+Tab space   # OK
 wait_for 2 "the preferences window is closed" window_unmapped Form2
 
 error_boxes() {
