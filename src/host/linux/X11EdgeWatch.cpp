@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
+#include <time.h>
 #include <unistd.h>
 #include <xcb/xinput.h>
 
@@ -52,6 +53,13 @@ bool DrainEvents(XConnection& display) {
     std::free(event);
   }
   return any;
+}
+
+void SleepUntil(Clock::time_point due) {
+  const auto since = std::chrono::duration_cast<std::chrono::nanoseconds>(due.time_since_epoch()).count();
+  const timespec until{static_cast<time_t>(since / 1000000000), static_cast<long>(since % 1000000000)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+  }
 }
 
 // The same for the events already read from the socket, without reading it.
@@ -183,27 +191,29 @@ void X11EdgeWatch::Run() {
         stillSamples = 0;
       }
     }
-    // Events a reply brought along wait in the connection's queue, where poll cannot see them.
-    wakeOnMotion(DrainQueuedEvents(display));
-    int timeout = -1;
     if (mode == Mode::Sampling) {
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now()).count();
-      timeout = left > 0 ? static_cast<int>(left) : 0;
+      // Between samples nothing else can matter: sleep as a bare poller does. A new watch or a
+      // cancel is seen at the next sample; the server's leftovers are read before resting.
+      SleepUntil(due);
+    } else {
+      // Events a reply brought along wait in the connection's queue, where poll cannot see them.
+      wakeOnMotion(DrainQueuedEvents(display));
+      pollfd sources[3] = {{shared_->wake, POLLIN, 0},
+                           {xcb_get_file_descriptor(display.Native()), POLLIN, 0},
+                           {shared_->warps ? shared_->warps->FileDescriptor() : -1, POLLIN, 0}};
+      poll(sources, 3, -1);
+      if ((sources[0].revents & POLLIN) != 0) {
+        std::uint64_t count = 0;
+        (void)!read(shared_->wake, &count, sizeof count);
+        continue;
+      }
+      // Only a source that poll found readable is read: a quiet one costs no system call.
+      const bool moved = (sources[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && DrainEvents(display);
+      const bool warped =
+          (sources[2].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && shared_->warps->TakeWarps();
+      if (shared_->warps && shared_->warps->Broken()) shared_->warps.reset();
+      wakeOnMotion(moved || warped);
     }
-    pollfd sources[3] = {{shared_->wake, POLLIN, 0},
-                         {xcb_get_file_descriptor(display.Native()), POLLIN, 0},
-                         {shared_->warps ? shared_->warps->FileDescriptor() : -1, POLLIN, 0}};
-    poll(sources, 3, timeout);
-    if ((sources[0].revents & POLLIN) != 0) {
-      std::uint64_t count = 0;
-      (void)!read(shared_->wake, &count, sizeof count);
-      continue;
-    }
-    // Only a source that poll found readable is read: a quiet one costs no system call.
-    const bool moved = (sources[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && DrainEvents(display);
-    const bool warped = (sources[2].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && shared_->warps->TakeWarps();
-    if (shared_->warps && shared_->warps->Broken()) shared_->warps.reset();
-    wakeOnMotion(moved || warped);
     if (!display.Usable()) {
       // Without the server nothing can be watched: give the ticks back.
       if (mode != Mode::Idle) report(1);
@@ -225,8 +235,10 @@ void X11EdgeWatch::Run() {
     due += period;
     if (due <= now) due = now + period;
     if (stillSamples + 1 >= kRestingSamples) {
-      // The reply to a read after the selection proves it in force: a motion before it shows
-      // in the position, one after it as an event.
+      // What came while sampling is old news. The reply to a read after the selection proves it
+      // in force: a motion before it shows in the position, one after it as an event.
+      DrainEvents(display);
+      if (shared_->warps) shared_->warps->TakeWarps();
       SelectRawMotion(display, true);
       if (ReadPointer(display) == last) {
         mode = Mode::Resting;
