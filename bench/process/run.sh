@@ -14,14 +14,14 @@ MOVER_BIN=$(dirname "$BASELINE_BIN")/pointer_mover
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/../../tests/e2e/lib.sh"
 start_display
-RESULTS="$E2E_DIR/results"
+RESULTS=$(mktemp "${TMPDIR:-/tmp}/marqel-bench-results.XXXXXX")
 MOVER_PID="" BASELINE_PID=""
 
 # Appends "state marqel_cpu baseline_cpu marqel_wakeups baseline_wakeups" for one window.
 measure() {
   local state=$1 ours base
   { read -r ours_cpu ours_wake; read -r base_cpu base_wake; } < <(
-    python3 "$HERE/sample_cpu.py" "$SECONDS_PER_STATE" "$MARQEL_PID" "$BASELINE_PID")
+    python3 "$HERE/sample_cpu.py" "$SECONDS_PER_STATE" "$MARQEL_GROUP" "$BASELINE_PID")
   echo "$state $ours_cpu $base_cpu $ours_wake $base_wake" >>"$RESULTS"
 }
 
@@ -33,9 +33,14 @@ MARQEL_PID=$!
 wait_for 10 "the strip is shown" window_mapped Form1
 shown_ms=$((($(date +%s%N) - start_ns) / 1000000))
 
+# Marqel's free-space helper leaves its parent; it is known by the HOME it inherited.
+helpers=$(for p in $(pgrep -x marqel-space); do
+  tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "HOME=$HOME" && echo "$p"; done)
+MARQEL_GROUP=$(echo "$MARQEL_PID" $helpers | tr ' ' ',')
+
 "$BASELINE_BIN" &
 BASELINE_PID=$!
-trap '[ -n "$MOVER_PID" ] && kill $MOVER_PID; kill $BASELINE_PID 2>/dev/null; cleanup' EXIT
+trap '[ -n "$MOVER_PID" ] && kill $MOVER_PID; kill $BASELINE_PID 2>/dev/null; rm -f "$RESULTS"; cleanup' EXIT
 
 for round in $(seq 1 "$ROUNDS"); do
   xdotool mousemove 600 400
@@ -69,7 +74,6 @@ hwm=$(awk '/VmHWM/ {print $2}' "/proc/$MARQEL_PID/status")
 pss=$(awk '/^Pss:/ {print $2}' "/proc/$MARQEL_PID/smaps_rollup")
 base_hwm=$(awk '/VmHWM/ {print $2}' "/proc/$BASELINE_PID/status")
 threads=$(ls "/proc/$MARQEL_PID/task" | wc -l)
-helpers=$(cat /proc/"$MARQEL_PID"/task/*/children 2>/dev/null)
 helper_hwm=0
 for helper in $helpers; do
   helper_hwm=$((helper_hwm + $(awk '/VmHWM/ {print $2}' "/proc/$helper/status" 2>/dev/null || echo 0)))

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """CPU time and wake-ups of whole processes over one window of time.
 
-    sample_cpu.py SECONDS PID...
+    sample_cpu.py SECONDS PID[,PID...]...
 
-Prints one line per process: "cpu_seconds wakeups", its helper processes included (the children
-alive at the start of the window, such as Marqel's free-space helper). CPU time is each
+Prints one line per group of processes given together (a program and its helper processes,
+such as Marqel's free-space helper): "cpu_seconds wakeups", their children alive at the start
+of the window included. CPU time is each
 process's own CPU clock (clock_getcpuclockid), the scheduler's nanosecond account of every
 thread, those that have ended included. Wake-ups are the voluntary context switches of every
 thread (each one a sleep that something had to end), read from /proc/PID/task/*/status every
@@ -64,8 +65,9 @@ def voluntary_switches(family):
 
 def main():
     seconds = float(sys.argv[1])
-    pids = [int(p) for p in sys.argv[2:]]
-    families = {pid: with_children(pid) for pid in pids}
+    groups = [[int(p) for p in group.split(",") if p] for group in sys.argv[2:]]
+    pids = [group[0] for group in groups]
+    families = {group[0]: [m for member in group for m in with_children(member)] for group in groups}
     first = {pid: voluntary_switches(families[pid]) for pid in pids}
     last = {pid: dict(first[pid]) for pid in pids}
     cpu0 = {pid: cpu_seconds(families[pid]) for pid in pids}
