@@ -7,7 +7,7 @@ DEPS := scripts/ensure-deps.sh
 FUZZ_SECONDS ?= 30
 SOAK_MINUTES ?= 60
 
-.PHONY: all deps build run test-deps test check fuzz soak soak-real bench install package autostart screenshots windows windows-installer clean
+.PHONY: all deps build run test-deps test check fuzz soak soak-real bench install package autostart screenshots screenshots-wayland windows windows-installer clean
 
 all: build
 
@@ -81,6 +81,12 @@ screenshots: build
 	@cmake --preset win32 >/dev/null
 	@cmake --build --preset win32 -j $(JOBS) --target marqel
 	scripts/screenshots-windows.sh build-win32/marqel.exe build-win32/wineprefix docs/screenshots
+
+# The same pictures of the GTK peers on a headless sway (docs/screenshots/wayland-*.png).
+screenshots-wayland: build
+	@$(DEPS) test
+	cmake --build --preset default -j $(JOBS) --target virtual_pointer plain_window
+	scripts/screenshots-wayland.sh build docs/screenshots
 
 # The native 32-bit Windows program, cross-compiled with mingw-w64: build-win32/marqel.exe.
 windows:

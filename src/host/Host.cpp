@@ -7,6 +7,8 @@ namespace {
 Host* currentHost = nullptr;
 }
 
+bool HasCurrentHost() { return currentHost != nullptr; }
+
 Host& CurrentHost() {
   if (currentHost == nullptr) throw std::logic_error("no host is set");
   return *currentHost;

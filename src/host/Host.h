@@ -100,5 +100,7 @@ class Host {
 // fault of the program, and throws std::logic_error.
 Host& CurrentHost();
 void SetCurrentHost(Host* host);
+// Whether a host is set: windows built without one (in tests) take the usual defaults.
+bool HasCurrentHost();
 
 }  // namespace marqel

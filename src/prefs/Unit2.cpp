@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "Version.h"
+#include "host/Host.h"
 #include "prefs/RegIniFile.h"
 
 namespace marqel {
@@ -86,6 +87,12 @@ void TForm2::CreateTivrelGroup() {
 
   CheckBox4 = Place<ui::TCheckBox>(*GroupBox1, "CheckBox4", {8, 16, 89, 17}, 2);
   CheckBox4->SetCaption("Tivrel on/off");
+  // Where no program may move the pointer (Wayland) Tivrel cannot work: its switch is disabled
+  // and the group says why. The stored setting is loaded and stored as it is.
+  if (HasCurrentHost() && !CurrentHost().CanMovePointer()) {
+    CheckBox4->SetEnabled(false);
+    GroupBox1->SetCaption("Tivrel (X11 only)");
+  }
 }
 
 void TForm2::CreateStripGroup() {

@@ -56,6 +56,10 @@ class TControl : public TComponent {
   // Keyboard order within the parent; -1 for controls that take no focus.
   int TabOrder() const { return tabOrder_; }
   void SetTabOrder(int order) { tabOrder_ = order; }
+  // A disabled control is shown greyed and takes no input from the user.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { Change(enabled_, enabled, Aspect::Style); }
+
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool stop);
 
@@ -85,6 +89,7 @@ class TControl : public TComponent {
   std::vector<TControl*> controls_;
   TRect bounds_;
   bool visible_ = true;
+  bool enabled_ = true;
   std::string text_;
   TFont font_;
   TColor color_ = TColor::clBtnFace;

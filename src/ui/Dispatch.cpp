@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Application.h"
+#include "Control.h"
 
 namespace ui {
 namespace {
@@ -31,6 +32,9 @@ bool Deliver(TComponent& target, const UserEvent& event) noexcept {
   bool accepted = false;
   const ErrorOrigin origin =
       std::holds_alternative<TimerEvent>(event) ? ErrorOrigin::Timer : ErrorOrigin::UserAction;
+  if (const auto* control = dynamic_cast<const TControl*>(&target); control != nullptr && !control->Enabled()) {
+    return false;  // what the user does to a disabled control does nothing
+  }
   try {
     Guarded(&target, [&] { accepted = target.Deliver(event); }, origin);
   } catch (...) {

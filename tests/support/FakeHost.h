@@ -34,6 +34,7 @@ class FakeHost : public Host {
   LocalDateTime now{};
   ui::TFormatSettings locale{};
   bool cursorReadFails = false;
+  bool pointerMovable = true;  // false: a system that lets no program move the pointer (Wayland)
   // Whether the host watches the left edge for the strip; the running watch's callback, and
   // the period it was given.
   bool watchesLeftEdge = false;
@@ -54,6 +55,7 @@ class FakeHost : public Host {
   std::optional<MemoryStatus> GlobalMemoryStatus() override;
   std::optional<TPoint> GetCursorPos() override;
   bool SetCursorPos(TPoint point) override;
+  bool CanMovePointer() override { return pointerMovable; }
   int GetSystemMetrics(SystemMetric metric) override;
   LocalDateTime Now() override { return now; }
   ui::TFormatSettings Locale() override { return locale; }

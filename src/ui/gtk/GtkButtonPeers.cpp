@@ -32,7 +32,10 @@ GtkButtonPeer::GtkButtonPeer(TButton& button) : GtkControlPeer(button, gtk_butto
 
 void GtkButtonPeer::ApplyText() { SetCaption(Widget(), control_.Caption()); }
 
-void GtkButtonPeer::ApplyStyle() { SetFocusable(Widget(), control_); }
+void GtkButtonPeer::ApplyStyle() {
+  GtkControlPeer::ApplyStyle();
+  SetFocusable(Widget(), control_);
+}
 
 GtkTogglePeer::GtkTogglePeer(TControl& control, bool round) : GtkControlPeer(control, gtk_check_button_new()) {
   if (round) gtk_style_context_add_class(gtk_widget_get_style_context(Widget()), "marqel-round");
@@ -54,6 +57,9 @@ void GtkTogglePeer::ApplyChecked() {
   applying_ = false;
 }
 
-void GtkTogglePeer::ApplyStyle() { SetFocusable(Widget(), control_); }
+void GtkTogglePeer::ApplyStyle() {
+  GtkControlPeer::ApplyStyle();
+  SetFocusable(Widget(), control_);
+}
 
 }  // namespace ui::gtk

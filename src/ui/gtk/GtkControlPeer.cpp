@@ -27,8 +27,20 @@ PeerContainer* ContainerOf(const TControl* control) {
   return dynamic_cast<PeerContainer*>(control->Peer());
 }
 
+namespace {
+constexpr const char* kPeerKey = "marqel-peer";
+}
+
+GtkControlPeer* GtkControlPeer::Holding(GtkWidget* widget) {
+  for (; widget != nullptr; widget = gtk_widget_get_parent(widget)) {
+    if (auto* peer = static_cast<GtkControlPeer*>(g_object_get_data(G_OBJECT(widget), kPeerKey))) return peer;
+  }
+  return nullptr;
+}
+
 GtkControlPeer::GtkControlPeer(TControl& control, GtkWidget* widget) : control_(control), widget_(widget) {
   g_object_ref_sink(widget_);
+  g_object_set_data(G_OBJECT(widget_), kPeerKey, this);
   if (PeerContainer* parent = ContainerOf(control.Parent())) {
     gtk_fixed_put(GTK_FIXED(parent->Fixed()), widget_, control.Left(), control.Top());
   }
@@ -45,6 +57,8 @@ void GtkControlPeer::ApplyBounds() {
   if (parent != nullptr && GTK_IS_FIXED(parent)) gtk_fixed_move(GTK_FIXED(parent), widget_, r.Left, r.Top);
   gtk_widget_set_size_request(widget_, std::max(0, r.Width), std::max(0, r.Height));
 }
+
+void GtkControlPeer::ApplyStyle() { gtk_widget_set_sensitive(widget_, control_.Enabled()); }
 
 void GtkControlPeer::ApplyVisible() { gtk_widget_set_visible(widget_, control_.Visible()); }
 

@@ -40,6 +40,11 @@ class GtkControlPeer : public SyncPeer {
   ~GtkControlPeer() override;
 
   GtkWidget* Widget() const { return widget_; }
+  TControl& Control() const { return control_; }
+  // The widget that takes the keyboard focus for the control.
+  virtual GtkWidget* FocusWidget() const { return widget_; }
+  // The peer whose widget is `widget` or holds it (a spin edit's entry), if any.
+  static GtkControlPeer* Holding(GtkWidget* widget);
 
  protected:
   bool HasNative() const override { return widget_ != nullptr; }
@@ -47,6 +52,8 @@ class GtkControlPeer : public SyncPeer {
   void ApplyVisible() override;
   void ApplyFont() override;
   void ApplyColor() override;
+  // Every kind's settings start with whether the control takes input.
+  void ApplyStyle() override;
   // Whether the widget's background is the control's colour (fields, memos) or the theme's.
   virtual bool PaintsBackground() const { return false; }
 

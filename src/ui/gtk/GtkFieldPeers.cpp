@@ -47,6 +47,7 @@ GtkEditPeer::GtkEditPeer(TEdit& edit) : GtkControlPeer(edit, gtk_entry_new()), e
 void GtkEditPeer::ApplyText() { SetTextQuietly(Widget(), edit_.Text()); }
 
 void GtkEditPeer::ApplyStyle() {
+  GtkControlPeer::ApplyStyle();
   GtkEntry* entry = GTK_ENTRY(Widget());
   gtk_editable_set_editable(GTK_EDITABLE(entry), !edit_.ReadOnly());
   gtk_entry_set_has_frame(entry, edit_.Border());

@@ -28,6 +28,7 @@ class GtkSpinEditPeer : public GtkControlPeer {
   explicit GtkSpinEditPeer(TSpinEdit& spin);
 
   static constexpr int kButtonsWidth = 13;
+  GtkWidget* FocusWidget() const override { return entry_; }
 
  protected:
   void ApplyText() override;

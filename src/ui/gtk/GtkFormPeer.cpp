@@ -8,6 +8,9 @@
 #include "LeftOutput.h"
 #include "SurfacePointer.h"
 #include "ui/Dispatch.h"
+#include "ui/TabOrder.h"
+
+#include <gdk/gdkkeysyms.h>
 
 namespace ui::gtk {
 namespace {
@@ -47,6 +50,7 @@ GtkFormPeer::GtkFormPeer(TForm& form)
   g_signal_connect(frame_, "button-release-event", G_CALLBACK(OnRelease), this);
   g_signal_connect(frame_, "motion-notify-event", G_CALLBACK(OnMotion), this);
   g_signal_connect(Widget(), "delete-event", G_CALLBACK(OnDelete), this);
+  g_signal_connect(Widget(), "key-press-event", G_CALLBACK(OnKey), this);
 
   SurfacePointer::Track(Widget(), [this] {
     const GdkRectangle output = LeftOutputGeometry();
@@ -57,14 +61,15 @@ GtkFormPeer::GtkFormPeer(TForm& form)
 
 bool GtkFormPeer::Framed() const { return form_.BorderStyle() == TBorderStyle::bsToolWindow; }
 
-void GtkFormPeer::ApplyStyle() {
+void GtkFormPeer::ApplyWindowKind() {
   GtkWindow* window = GTK_WINDOW(Widget());
   gtk_layer_set_layer(window, LayerFor(form_));
   gtk_layer_set_keyboard_mode(window, form_.ActivateOnShow() ? GTK_LAYER_SHELL_KEYBOARD_MODE_ON_DEMAND
                                                              : GTK_LAYER_SHELL_KEYBOARD_MODE_NONE);
-  gtk_window_set_title(window, form_.Caption().c_str());
   ApplyBounds();
 }
+
+void GtkFormPeer::ApplyText() { gtk_window_set_title(GTK_WINDOW(Widget()), form_.Caption().c_str()); }
 
 void GtkFormPeer::ApplyBounds() {
   GtkWindow* window = GTK_WINDOW(Widget());
@@ -89,6 +94,7 @@ void GtkFormPeer::ApplyVisible() {
   if (mapped == static_cast<bool>(gtk_widget_get_visible(Widget()))) return;
   if (mapped) {
     gtk_widget_show(Widget());
+    if (form_.ActivateOnShow()) FocusFirstStop();
   } else {
     dragging_ = false;
     gtk_widget_hide(Widget());
@@ -172,6 +178,39 @@ gboolean GtkFormPeer::OnRelease(GtkWidget*, GdkEventButton* event, gpointer self
   peer->dragging_ = false;
   if (close) Deliver(peer->form_, CloseRequestEvent{});
   return TRUE;
+}
+
+namespace {
+
+void Focus(const TControl& control) {
+  if (auto* peer = dynamic_cast<GtkControlPeer*>(control.Peer())) gtk_widget_grab_focus(peer->FocusWidget());
+}
+
+}  // namespace
+
+void GtkFormPeer::Tab(bool forward) {
+  GtkControlPeer* focused = Holding(gtk_window_get_focus(GTK_WINDOW(Widget())));
+  const TControl* current = focused == nullptr || &focused->Control() == &form_ ? nullptr : &focused->Control();
+  if (TControl* next = NextInTabOrder(form_, current, forward)) Focus(*next);
+}
+
+void GtkFormPeer::FocusFirstStop() {
+  GtkControlPeer* focused = Holding(gtk_window_get_focus(GTK_WINDOW(Widget())));
+  if (focused != nullptr && &focused->Control() != &form_) return;
+  if (TControl* first = NextInTabOrder(form_, nullptr, true)) Focus(*first);
+}
+
+gboolean GtkFormPeer::OnKey(GtkWidget*, GdkEventKey* event, gpointer self) {
+  auto* peer = static_cast<GtkFormPeer*>(self);
+  if (event->keyval == GDK_KEY_Tab || event->keyval == GDK_KEY_KP_Tab) {
+    peer->Tab((event->state & GDK_SHIFT_MASK) == 0);
+    return TRUE;
+  }
+  if (event->keyval == GDK_KEY_ISO_Left_Tab) {
+    peer->Tab(false);
+    return TRUE;
+  }
+  return FALSE;
 }
 
 gboolean GtkFormPeer::OnDelete(GtkWidget*, GdkEvent*, gpointer self) {

@@ -30,7 +30,8 @@ class GtkFormPeer : public GtkControlPeer, public PeerContainer {
  protected:
   void ApplyBounds() override;
   void ApplyVisible() override;
-  void ApplyStyle() override;
+  void ApplyWindowKind() override;
+  void ApplyText() override;
   void ApplyColor() override;
   void ApplyFont() override {}
 
@@ -41,6 +42,11 @@ class GtkFormPeer : public GtkControlPeer, public PeerContainer {
   static gboolean OnRelease(GtkWidget* widget, GdkEventButton* event, gpointer self);
   static gboolean OnMotion(GtkWidget* widget, GdkEventMotion* event, gpointer self);
   static gboolean OnDelete(GtkWidget* widget, GdkEvent* event, gpointer self);
+  static gboolean OnKey(GtkWidget* widget, GdkEventKey* event, gpointer self);
+  // Tab and Shift+Tab go the control layer's way; a shown window that takes the focus gives it
+  // to its first stop.
+  void Tab(bool forward);
+  void FocusFirstStop();
 
   bool Framed() const;
   bool InCloseBox(double x, double y) const;

@@ -47,6 +47,8 @@ void QtControlPeer::ApplyBounds() {
   widget_->setGeometry(r.Left, r.Top, r.Width, r.Height);
 }
 
+void QtControlPeer::ApplyStyle() { widget_->setEnabled(control_.Enabled()); }
+
 void QtControlPeer::ApplyVisible() { widget_->setVisible(control_.Visible()); }
 
 void QtControlPeer::ApplyFont() {

@@ -32,6 +32,8 @@ class QtControlPeer : public SyncPeer {
   void ApplyVisible() override;
   void ApplyFont() override;
   void ApplyColor() override;
+  // Every kind's settings start with whether the control takes input.
+  void ApplyStyle() override;
 
   TControl& control_;
 

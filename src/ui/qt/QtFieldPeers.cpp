@@ -69,6 +69,7 @@ QtEditPeer::QtEditPeer(TEdit& edit) : QtControlPeer(edit, new QLineEdit(ParentWi
 void QtEditPeer::ApplyText() { SetTextQuietly(static_cast<QLineEdit*>(Widget()), edit_.Text()); }
 
 void QtEditPeer::ApplyStyle() {
+  QtControlPeer::ApplyStyle();
   auto* line = static_cast<QLineEdit*>(Widget());
   line->setReadOnly(edit_.ReadOnly());
   line->setFrame(edit_.Border());

@@ -2,7 +2,7 @@
 # The program on a headless sway with layer-shell: nothing shown at start; a touch of the left
 # edge shows the strip beside the pointer, leaving it hides it; the check box floats it above an
 # ordinary window, where its title bar drags it; "?" opens the preferences window at 231, 147,
-# where typing and OK store the seven values; "X" and SIGTERM end the program with status 0.
+# where the Tivrel switch is disabled and typing and OK store the seven values; "X" and SIGTERM end the program with status 0.
 . "$(dirname "$0")/lib.sh"
 start_sway
 start_plain_window
@@ -95,6 +95,9 @@ until_rect "0 $STRIP_TOP $STRIP_W $STRIP_H" "the strip at the next touch"
 click "$((STRIP_W - 23))" "$((STRIP_TOP + 8))"
 until_rect "231 147 226 282" "the preferences window"
 
+# The Tivrel switch is disabled here: a click on it changes nothing.
+click "$((231 + 8 + 8 + 6))" "$((147 + 128 + 16 + 8))"
+
 # Sensitivity takes a typed 5 after its 27 and becomes 99 when it loses the focus; OK stores
 # the seven values and closes the window.
 click "$((231 + 8 + 8 + 20))" "$((147 + 128 + 35 + 10))"
@@ -109,6 +112,7 @@ for value in radiobutton checkbox1 checkbox2 checkbox3 checkbox4 sensitivity shi
   grep -q "^\"$value\"=" "$store" || fail "OK did not store $value: $(cat "$store")"
 done
 grep -qx '"sensitivity"="99"' "$store" || fail "Sensitivity was not stored as 99: $(grep sensitivity "$store")"
+grep -qx '"checkbox4"="0"' "$store" || fail "the disabled Tivrel switch changed: $(grep checkbox4 "$store")"
 
 # "X" ends the program with status 0.
 go 0 300
