@@ -20,9 +20,11 @@ end_status() {
   MARQEL_PID=""
   expect_eq "$status" 0 "the exit status after $1"
 }
-# Whether the process catches the signal numbered $1 (its bit in the caught-signal mask).
+# Whether the program catches the signal numbered $1 (its bit in the caught-signal mask). Until
+# the job has become the program, the mask is the shell's or env's, which may catch it too.
 catches() {
   local mask
+  [ "$(readlink /proc/"$MARQEL_PID"/exe 2>/dev/null)" = "$MARQEL_BIN" ] || return 1
   mask=$(awk '/^SigCgt:/ {print $2}' /proc/"$MARQEL_PID"/status 2>/dev/null) || return 1
   [ -n "$mask" ] && (((16#$mask >> ($1 - 1)) & 1))
 }
