@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "app/InstanceLock.h"
@@ -14,13 +15,15 @@
 #include "app/X11Display.h"
 #include "host/linux/FreeSpaceHelper.h"
 #include "host/linux/LinuxHost.h"
+#include "host/wayland/XWaylandHost.h"
+#include "ui/qt/QtEdgeSensor.h"
 #include "prefs/registry/FileRegistry.h"
 #include "prefs/registry/StorePath.h"
 #include "ui/qt/QtWidgetSet.h"
 
 namespace marqel {
 
-int RunQtSession(int argc, char** argv) {
+int RunQtSession(int argc, char** argv, bool underWayland) {
   // Wayland lets no client read or move the pointer outside its windows, nor place a window:
   // ask for X11 unless the user said otherwise.
   setenv("QT_QPA_PLATFORM", "xcb", 0);
@@ -51,7 +54,16 @@ int RunQtSession(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("example.marqel.Marqel");
 
   ui::qt::QtWidgetSet widgets;
-  LinuxHost host(std::move(freeSpace));
+  std::unique_ptr<ui::qt::QtEdgeSensor> sensor;
+  std::unique_ptr<LinuxHost> chosenHost;
+  if (underWayland) {
+    widgets.SetPlacesPopupsItself(true);
+    sensor = std::make_unique<ui::qt::QtEdgeSensor>();
+    chosenHost = std::make_unique<XWaylandHost>(std::move(freeSpace));
+  } else {
+    chosenHost = std::make_unique<LinuxHost>(std::move(freeSpace));
+  }
+  LinuxHost& host = *chosenHost;
   if (const QScreen* screen = qtApplication.primaryScreen()) host.SetScreenScale(ui::DeviceScale(screen->devicePixelRatio()));
   host.SetPost([](std::function<void()> work) {
     QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);

@@ -4,6 +4,8 @@
 
 namespace marqel {
 
-int RunQtSession(int argc, char** argv);
+// `underWayland`: a Wayland session, where the X11 program runs through XWayland and feels the
+// left edge with an edge sensor window.
+int RunQtSession(int argc, char** argv, bool underWayland);
 
 }  // namespace marqel

@@ -24,5 +24,5 @@ int main(int argc, char** argv) {
   if (marqel::ChoosePeerSet(facts, marqel::CompositorOffersLayerShell) == marqel::PeerSet::GtkLayerShell) {
     return marqel::RunLayerShellSession(argc, argv);
   }
-  return marqel::RunQtSession(argc, argv);
+  return marqel::RunQtSession(argc, argv, facts.WaylandSession);
 }

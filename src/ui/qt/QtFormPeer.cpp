@@ -50,11 +50,12 @@ class FormWindow : public QWidget {
   }
 };
 
-Qt::WindowFlags FlagsFor(const TForm& form) {
+Qt::WindowFlags FlagsFor(const TForm& form, const QtWidgetSet& widgets) {
   Qt::WindowFlags flags;
   switch (form.BorderStyle()) {
     case TBorderStyle::bsNone:
       flags = Qt::Window | Qt::FramelessWindowHint;
+      if (!form.ActivateOnShow() && widgets.PlacesPopupsItself()) flags |= Qt::X11BypassWindowManagerHint;
       break;
     case TBorderStyle::bsToolWindow:
       flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -91,7 +92,7 @@ QtFormPeer::~QtFormPeer() {
 void QtFormPeer::ApplyWindowKind() {
   QWidget* window = Widget();
   window->setAttribute(Qt::WA_ShowWithoutActivating, !form_.ActivateOnShow());
-  const Qt::WindowFlags flags = FlagsFor(form_);
+  const Qt::WindowFlags flags = FlagsFor(form_, widgets_);
   if (flags == kind_) return;
   kind_ = flags;
   const bool wasVisible = window->isVisible();

@@ -35,7 +35,14 @@ class QtWidgetSet : public WidgetSet {
   void FormShown(QtFormPeer* form, bool shown);
   const QtTaskBarEntry& TaskBarEntry() const { return taskBarEntry_; }
 
+  // Under XWayland the compositor places X11 windows as it likes: a borderless window that
+  // takes no focus (the docked strip) is then an override-redirect window, which lands where it
+  // asks.
+  void SetPlacesPopupsItself(bool places) { placesPopupsItself_ = places; }
+  bool PlacesPopupsItself() const { return placesPopupsItself_; }
+
  private:
+  bool placesPopupsItself_ = false;
   void RaiseShownForm();
 
   QPointer<QMessageBox> errorBox_;

@@ -1,0 +1,19 @@
+// The Linux host for the X11 program under a Wayland compositor without layer-shell (XWayland).
+// The pointer is the X server's, except while the edge sensor feels it at the left edge, where
+// XWayland itself may not know it. The strip keeps its ticks: the X11 edge watch's raw motion
+// misses the pointer over native Wayland windows.
+#pragma once
+
+#include "host/linux/LinuxHost.h"
+
+namespace marqel {
+
+class XWaylandHost : public LinuxHost {
+ public:
+  using LinuxHost::LinuxHost;
+
+  std::optional<TPoint> GetCursorPos() override;
+  bool WatchLeftEdge(std::chrono::milliseconds, std::function<void(std::int64_t)>) override { return false; }
+};
+
+}  // namespace marqel

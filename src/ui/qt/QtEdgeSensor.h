@@ -1,0 +1,29 @@
+// The edge sensor of the X11 program under a Wayland compositor without layer-shell (XWayland):
+// a 1-pixel override-redirect window along the left edge of the primary screen. XWayland learns
+// of the pointer only over X windows, so a poll of the pointer misses a touch of the edge over a
+// native Wayland window or the empty desktop; the pointer entering this window does not, and
+// its crossing and motion events tell the height of the touch.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace ui::qt {
+
+class QtEdgeSensor {
+ public:
+  QtEdgeSensor();
+  ~QtEdgeSensor();
+  QtEdgeSensor(const QtEdgeSensor&) = delete;
+  QtEdgeSensor& operator=(const QtEdgeSensor&) = delete;
+
+  // The pointer's height on the screen while it lies in the sensor.
+  static std::optional<int> TouchedAt();
+
+ private:
+  std::unique_ptr<QWidget> window_;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The X11 program through XWayland (as on a compositor without layer-shell): a touch of the left
+# edge over no X window at all reveals the strip at the edge through its edge sensor window, and
+# leaving the strip hides it.
+. "$(dirname "$0")/lib.sh"
+command -v Xwayland >/dev/null || skip "Xwayland is not installed"
+command -v xhost >/dev/null || skip "xhost is not installed"
+SWAY_XWAYLAND=enable start_sway
+
+# sway starts XWayland for its own children: one of them tells the display's name.
+mkdir -m 777 "$E2E_DIR/exchange"
+swaymsg exec "echo \$DISPLAY > $E2E_DIR/exchange/display" >/dev/null
+wait_for 5 "sway told its X display" test -s "$E2E_DIR/exchange/display"
+export DISPLAY
+DISPLAY=$(cat "$E2E_DIR/exchange/display")
+[ -n "$DISPLAY" ] || skip "sway started no XWayland"
+if [ "$(id -u)" -eq 0 ]; then
+  # The X server is sway's user's; it lets root in when that user says so.
+  wait_for 10 "XWayland answers" setpriv --reuid=65534 --regid=65534 --clear-groups xhost +si:localuser:root
+fi
+
+move_to 600 600
+start_marqel --x11
+PX=600 PY=600
+rect() { shown_rect --ignore "$PX" "$PY"; }
+until_rect() {
+  local want=$1 deadline got
+  deadline=$(($(date +%s%N) + 5000000000))
+  while :; do
+    got=$(rect)
+    [ "$got" = "$want" ] && return 0
+    [ "$(date +%s%N)" -lt "$deadline" ] || fail "${2:-shown}: expected '$want', got '$got'"
+    sleep 0.1
+  done
+}
+until_rect none "at start"
+
+PX=0 PY=300
+move_to 0 300
+deadline=$(($(date +%s%N) + 5000000000))
+while got=$(rect); [ "$got" = none ]; do
+  [ "$(date +%s%N)" -lt "$deadline" ] || fail "the touch of the edge revealed nothing"
+  sleep 0.1
+done
+sleep 0.3
+read -r x y w h < <(rect)
+echo "strip shown at $x $y, $w x $h"
+expect_eq "$x" 0 "the strip's left"
+[ "$w" -ge 145 ] || fail "the strip is only $w pixels wide"
+[ "$y" -le 300 ] && [ "$((y + h))" -ge 300 ] || fail "the strip ($y..$((y + h))) is not beside the pointer"
+
+PX=$((w + 40)) PY=300
+move_to "$PX" "$PY"
+until_rect none "once the pointer left the strip"
+kill -TERM "$MARQEL_PID"
+expect_exit_status 0
+echo "PASS"
