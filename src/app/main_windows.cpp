@@ -1,5 +1,6 @@
 // The entry point of the Windows program: Win32 peers, the Windows host, the current user's
-// registry, and the start-up order. The command line has only --help and --version.
+// registry, and the start-up order. The command line has only --help and --version. The
+// program is DPI-aware before any window is made or any metric read (ui/win32/Win32Dpi.h).
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,6 +9,7 @@
 #include "app/InstanceMutex.h"
 #include "app/Startup.h"
 #include "host/windows/WindowsHost.h"
+#include "ui/win32/Win32Dpi.h"
 #include "ui/win32/Win32WidgetSet.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -17,6 +19,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     std::fprintf(stderr, "Marqel is already running in this session.\n");
     return 0;
   }
+  ui::win32::DeclareDpiAwareness();
   ui::win32::Win32WidgetSet widgets(instance);
   marqel::WindowsHost host;
   marqel::WindowsRegistry registry;

@@ -98,5 +98,45 @@ INSTANTIATE_TEST_SUITE_P(Points, PointerTest,
                                            PointerCase{{-50, 300}, {0, 300}},
                                            PointerCase{{100000, 100000}, {-1, -1}}));
 
+struct ScaledPointerCase {
+  const char* name;
+  double scale;
+  TPoint asked;   // logical
+  POINT device;   // where the system's pointer goes
+  TPoint read;    // what the host reads back
+};
+
+class ScaledPointerTest : public ::testing::TestWithParam<ScaledPointerCase> {};
+
+// The program asks in logical pixels and the system answers in device pixels: each figure is
+// multiplied by the scale and rounded, a half upwards, and divided back by the same rule.
+TEST_P(ScaledPointerTest, MovesAndReadsInLogicalPixels) {
+  const ScaledPointerCase& c = GetParam();
+  WindowsHost host{ui::DeviceScale(c.scale)};
+  ASSERT_TRUE(host.SetCursorPos(c.asked));
+  POINT device{};
+  ASSERT_TRUE(::GetCursorPos(&device));
+  EXPECT_EQ(device.x, c.device.x);
+  EXPECT_EQ(device.y, c.device.y);
+  EXPECT_EQ(host.GetCursorPos(), c.read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledPointerTest,
+                         ::testing::Values(ScaledPointerCase{"One", 1.0, {123, 45}, {123, 45}, {123, 45}},
+                                           ScaledPointerCase{"OneAndAHalf", 1.5, {123, 45}, {185, 68}, {123, 45}},
+                                           ScaledPointerCase{"Two", 2.0, {0, 300}, {0, 600}, {0, 300}},
+                                           ScaledPointerCase{"TwoAtTheEdge", 2.0, {150, 1}, {300, 2}, {150, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The screen's metrics are in logical pixels too: a full screen's client height of 1519 device
+// pixels at a scale of 2 is 760 logical ones (759.5 rounded up).
+TEST(WindowsHostTest, ScreenMetricsAreInLogicalPixels) {
+  const int device = ::GetSystemMetrics(SM_CYFULLSCREEN);
+  EXPECT_EQ(WindowsHost{ui::DeviceScale(1.0)}.GetSystemMetrics(SystemMetric::FullScreenClientHeight), device);
+  EXPECT_EQ(WindowsHost{ui::DeviceScale(2.0)}.GetSystemMetrics(SystemMetric::FullScreenClientHeight), (device + 1) / 2);
+  EXPECT_EQ(WindowsHost{ui::DeviceScale(2.0)}.GetSystemMetrics(SystemMetric::CaptionButtonHeight),
+            (::GetSystemMetrics(SM_CYSIZE) + 1) / 2);
+}
+
 }  // namespace
 }  // namespace marqel

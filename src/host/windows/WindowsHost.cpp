@@ -12,7 +12,17 @@ namespace {
 // Win32 wants the root path as a C string.
 std::string Terminated(std::string_view rootPath) { return std::string(rootPath); }
 
+int ScreenDpi() {
+  HDC screen = ::GetDC(nullptr);
+  if (screen == nullptr) return 96;
+  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+  ::ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : 96;
+}
+
 }  // namespace
+
+WindowsHost::WindowsHost() : scale_(ui::DeviceScale::FromDpi(ScreenDpi())) {}
 
 DriveType WindowsHost::GetDriveTypeA(std::string_view rootPath) {
   const UINT type = ::GetDriveTypeA(Terminated(rootPath).c_str());
@@ -54,12 +64,16 @@ std::optional<MemoryStatus> WindowsHost::GlobalMemoryStatus() {
 std::optional<TPoint> WindowsHost::GetCursorPos() {
   POINT point{};
   if (!::GetCursorPos(&point)) return std::nullopt;
-  return TPoint{point.x, point.y};
+  return TPoint{scale_.ToLogical(point.x), scale_.ToLogical(point.y)};
 }
 
-bool WindowsHost::SetCursorPos(TPoint point) { return ::SetCursorPos(point.X, point.Y) != FALSE; }
+bool WindowsHost::SetCursorPos(TPoint point) {
+  return ::SetCursorPos(scale_.ToDevice(point.X), scale_.ToDevice(point.Y)) != FALSE;
+}
 
-int WindowsHost::GetSystemMetrics(SystemMetric metric) { return ::GetSystemMetrics(static_cast<int>(metric)); }
+int WindowsHost::GetSystemMetrics(SystemMetric metric) {
+  return scale_.ToLogical(::GetSystemMetrics(static_cast<int>(metric)));
+}
 
 LocalDateTime WindowsHost::Now() {
   SYSTEMTIME now{};

@@ -81,9 +81,10 @@ void Win32MemoPeer::ApplyLines() { SetNativeText(JoinLines(memo_.Lines())); }
 // the edit's margins come out of that room; a right-aligned multi-line edit cannot scroll
 // sideways, so it would wrap a row that does not fit. A new font resets the margins.
 void Win32MemoPeer::ApplyFont() {
-  constexpr WORD kMargin = 1;
+  constexpr int kMargin = 1;
   Win32WindowPeer::ApplyFont();
-  SendMessageA(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(kMargin, kMargin));
+  const auto margin = static_cast<WORD>(Scale().ToDevice(kMargin));
+  SendMessageA(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
 }
 
 void Win32MemoPeer::ApplyStyle() {
@@ -113,9 +114,10 @@ Win32SpinEditPeer::Win32SpinEditPeer(TSpinEdit& spin, Win32WidgetSet& widgets) :
   ApplyAll();
 }
 
-// The model's bounds hold the field and its buttons, the buttons a scroll bar wide at the right.
+// The model's bounds hold the field and its buttons, the buttons a scroll bar wide at the right
+// (the system's width, already at the screen's scale).
 void Win32SpinEditPeer::ApplyBounds() {
-  const TRect& r = spin_.BoundsRect();
+  const TRect r = Scale().ToDevice(spin_.BoundsRect());
   const int buttons = std::min(GetSystemMetrics(SM_CXVSCROLL), std::max(r.Width, 0) / 2);
   SetWindowPos(Handle(), nullptr, r.Left, r.Top, std::max(r.Width - buttons, 0), r.Height, SWP_NOZORDER | SWP_NOACTIVATE);
   SetWindowPos(upDown_, nullptr, r.Left + r.Width - buttons, r.Top, buttons, r.Height, SWP_NOZORDER | SWP_NOACTIVATE);

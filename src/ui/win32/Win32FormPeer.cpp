@@ -1,6 +1,7 @@
 #include "Win32FormPeer.h"
 
 #include "Win32ChildMessages.h"
+#include "Win32Dpi.h"
 #include "Win32GraphicPeers.h"
 #include "Win32Resources.h"
 #include "Win32WidgetSet.h"
@@ -48,14 +49,17 @@ void Win32FormPeer::RegisterWindowClass(HINSTANCE instance) {
 Win32FormPeer::Win32FormPeer(TForm& form, Win32WidgetSet& widgets) : Win32WindowPeer(form, widgets), form_(form) {
   RegisterWindowClass(widgets.Instance());
   const WindowStyles styles = StylesOf(form);
-  const TRect& r = form.BoundsRect();
+  const TRect r = ScaleOf(nullptr).ToDevice(form.BoundsRect());
   HWND hwnd = CreateWindowExA(styles.exStyle, kClassName, form.Caption().c_str(), styles.style, r.Left, r.Top,
                               r.Width, r.Height, widgets.AppWindow(), nullptr, widgets.Instance(), nullptr);
   Attach(hwnd);
   ApplyAll();
 }
 
-Win32FormPeer::~Win32FormPeer() { widgets_.FormShown(this, false); }
+Win32FormPeer::~Win32FormPeer() {
+  widgets_.FormShown(this, false);
+  ForgetWindowDpi(Handle());
+}
 
 // Win32 cannot make a window topmost through its extended style alone: the z-order is set
 // with the frame change.
@@ -72,8 +76,16 @@ void Win32FormPeer::ApplyWindowKind() {
   ApplyBounds();
 }
 
+// Where a device position already reads as the logical one (the user has just dragged the
+// window there), the window stays: at a scale of 1.5 a drag to device x 301 is logical x 201,
+// whose own device x is 302.
 void Win32FormPeer::ApplyBounds() {
-  const TRect& r = form_.BoundsRect();
+  const DeviceScale scale = Scale();
+  TRect r = scale.ToDevice(form_.BoundsRect());
+  RECT outer{};
+  GetWindowRect(Handle(), &outer);
+  if (scale.ToLogical(outer.left) == form_.Left()) r.Left = outer.left;
+  if (scale.ToLogical(outer.top) == form_.Top()) r.Top = outer.top;
   applying_ = true;
   SetWindowPos(Handle(), nullptr, r.Left, r.Top, std::max(r.Width, 0), std::max(r.Height, 0),
                SWP_NOZORDER | SWP_NOACTIVATE);
@@ -117,8 +129,33 @@ void Win32FormPeer::FocusFirstControl() {
 void Win32FormPeer::ReportMove() {
   RECT outer{};
   GetWindowRect(Handle(), &outer);
-  if (outer.left == form_.Left() && outer.top == form_.Top()) return;
-  Deliver(form_, MovedEvent{outer.left, outer.top});
+  const DeviceScale scale = Scale();
+  const int left = scale.ToLogical(outer.left);
+  const int top = scale.ToLogical(outer.top);
+  if (left == form_.Left() && top == form_.Top()) return;
+  Deliver(form_, MovedEvent{left, top});
+}
+
+// The form goes where Windows suggests, at its logical size in the new scale; the move is the
+// user's (the drag that took the form to the other monitor).
+void Win32FormPeer::ChangeDpi(int dpi, const RECT& suggested) {
+  KeepWindowDpi(Handle(), dpi);
+  const DeviceScale scale = Scale();
+  applying_ = true;
+  SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, scale.ToDevice(std::max(form_.Width(), 0)),
+               scale.ToDevice(std::max(form_.Height(), 0)), SWP_NOZORDER | SWP_NOACTIVATE);
+  applying_ = false;
+  RescaleChildren(form_);
+  InvalidateRect(Handle(), nullptr, TRUE);
+  ReportMove();
+}
+
+void Win32FormPeer::RescaleChildren(const TControl& parent) {
+  for (const TControl* child : parent.Controls()) {
+    if (auto* window = dynamic_cast<Win32WindowPeer*>(child->Peer())) window->Rescale();
+    if (auto* graphic = dynamic_cast<Win32GraphicPeer*>(child->Peer())) graphic->Changed(Aspect::Bounds);
+    RescaleChildren(*child);
+  }
 }
 
 void Win32FormPeer::EraseBackground(HDC dc) {
@@ -159,6 +196,9 @@ LRESULT Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       if (!applying_ && (position->flags & SWP_NOMOVE) == 0) ReportMove();
       break;
     }
+    case WM_DPICHANGED:
+      ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
         HWND focus = GetFocus();

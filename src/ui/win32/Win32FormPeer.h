@@ -3,7 +3,10 @@
 // The form's Left, Top, Width and Height are its outer bounds, and so is the rectangle that
 // Win32 positions a window by, frame and title bar included. A borderless form is a pop-up; a
 // tool window has a small title bar with its caption and a close box and no task bar button;
-// the stay-on-top style makes it a topmost window. A form with no width or height is visible in
+// the stay-on-top style makes it a topmost window. The bounds are logical pixels, the window's
+// device pixels at its DPI (Win32Dpi.h): a move by the user is reported in logical pixels, and
+// when the form is dragged onto a monitor of another DPI it takes the place Windows suggests
+// and draws its size, its controls and their fonts at the new scale. A form with no width or height is visible in
 // the model while nothing of it is shown. A form that must not take the focus is shown on top
 // without being activated. The form paints its painted children (bevels, labels).
 #pragma once
@@ -35,6 +38,8 @@ class Win32FormPeer : public Win32WindowPeer {
   void Paint();
   void EraseBackground(HDC dc);
   void ReportMove();
+  void ChangeDpi(int dpi, const RECT& suggested);
+  void RescaleChildren(const TControl& parent);
   void FocusFirstControl();
 
   TForm& form_;

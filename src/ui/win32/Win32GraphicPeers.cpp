@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Win32Dpi.h"
 #include "Win32WidgetSet.h"
 #include "Win32WindowPeer.h"
 
@@ -37,7 +38,9 @@ void Win32GraphicPeer::Changed(Aspect) {
   Invalidate(painted_);
 }
 
-RECT Win32GraphicPeer::PaintedRect() { return ToRect(control_.BoundsRect()); }
+DeviceScale Win32GraphicPeer::Scale() const { return ScaleOf(Win32WindowPeer::ParentHandle(control_)); }
+
+RECT Win32GraphicPeer::PaintedRect() { return ToRect(Scale().ToDevice(control_.BoundsRect())); }
 
 void Win32GraphicPeer::Invalidate(const RECT& rect) {
   HWND parent = Win32WindowPeer::ParentHandle(control_);
@@ -57,12 +60,12 @@ Win32LabelPeer::Win32LabelPeer(TLabel& label, Win32WidgetSet& widgets) : Win32Gr
   Changed(Aspect::Text);
 }
 
-int Win32LabelPeer::TextWidth() { return widgets_.TextWidth(label_.Font(), label_.Caption()); }
+int Win32LabelPeer::DeviceTextWidth() { return widgets_.DeviceTextWidth(label_.Font(), label_.Caption(), Scale()); }
 
 // A label that sizes itself is as wide as its text; the model keeps its designed size.
 RECT Win32LabelPeer::PaintedRect() {
-  RECT rect = ToRect(label_.BoundsRect());
-  if (label_.AutoSize()) rect.right = std::max(rect.right, rect.left + TextWidth());
+  RECT rect = Win32GraphicPeer::PaintedRect();
+  if (label_.AutoSize()) rect.right = std::max(rect.right, rect.left + DeviceTextWidth());
   return rect;
 }
 
@@ -71,7 +74,7 @@ void Win32LabelPeer::Paint(HDC dc) {
   if (!label_.Transparent()) FillRect(dc, &rect, widgets_.Look().Brush(label_.Color()));
   const int oldMode = SetBkMode(dc, TRANSPARENT);
   const COLORREF oldColor = SetTextColor(dc, ToColorRef(label_.Font().Color));
-  HGDIOBJ oldFont = SelectObject(dc, widgets_.Look().Font(label_.Font()));
+  HGDIOBJ oldFont = SelectObject(dc, widgets_.Look().Font(label_.Font(), Scale()));
   DrawTextA(dc, label_.Caption().c_str(), static_cast<int>(label_.Caption().size()), &rect,
             DT_SINGLELINE | DT_NOPREFIX | DT_TOP | AlignmentOf(label_.Alignment()));
   SelectObject(dc, oldFont);

@@ -8,6 +8,7 @@
 #include "ui/Bevel.h"
 #include "ui/GraphicControl.h"
 #include "ui/Label.h"
+#include "ui/DeviceScale.h"
 #include "ui/Peer.h"
 
 namespace ui::win32 {
@@ -26,8 +27,11 @@ class Win32GraphicPeer : public ControlPeer {
   virtual void Paint(HDC dc) = 0;
 
  protected:
-  // Where the control is drawn; a label that sizes itself may reach beyond its bounds.
+  // Where the control is drawn, in the parent's device pixels; a label that sizes itself may
+  // reach beyond its bounds.
   virtual RECT PaintedRect();
+  // Device pixels per logical pixel in the window the control is drawn in.
+  DeviceScale Scale() const;
 
   TGraphicControl& control_;
   Win32WidgetSet& widgets_;
@@ -55,7 +59,7 @@ class Win32LabelPeer : public Win32GraphicPeer {
   RECT PaintedRect() override;
 
  private:
-  int TextWidth();
+  int DeviceTextWidth();
   TLabel& label_;
 };
 

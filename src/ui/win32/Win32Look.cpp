@@ -40,10 +40,11 @@ Win32Look::~Win32Look() {
   for (auto& [color, brush] : brushes_) DeleteObject(brush);
 }
 
-HFONT Win32Look::Font(const TFont& font) {
-  const FontKey key{font.Name, font.Height, font.Bold, font.Pitch, font.Charset};
+HFONT Win32Look::Font(const TFont& font, const DeviceScale& scale) {
+  const int height = scale.ToDevice(font.Height);
+  const FontKey key{font.Name, height, font.Bold, font.Pitch, font.Charset};
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  HFONT made = CreateFontA(font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+  HFONT made = CreateFontA(height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                            CharsetCode(font.Charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            PitchCode(font), font.Name.c_str());
   if (made == nullptr) made = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));

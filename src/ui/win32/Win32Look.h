@@ -1,6 +1,9 @@
 // The designed fonts and colours as GDI objects. Fonts are asked for by name and pixel height
 // (a negative height is the character height, as the designer gives it), the named face taking
-// precedence over the pitch; each font and brush is made once and lives as long as the widget set.
+// precedence over the pitch, and made at the scale of the window they are drawn in: the
+// designed height is in logical pixels and becomes the device height by ui::DeviceScale, so the
+// text is drawn at the screen's resolution. Each font and brush is made once and lives as long
+// as the widget set.
 #pragma once
 
 #include <map>
@@ -8,6 +11,7 @@
 #include <tuple>
 
 #include "Win32Api.h"
+#include "ui/DeviceScale.h"
 #include "ui/Types.h"
 
 namespace ui::win32 {
@@ -21,12 +25,12 @@ class Win32Look {
   Win32Look(const Win32Look&) = delete;
   Win32Look& operator=(const Win32Look&) = delete;
 
-  HFONT Font(const TFont& font);
+  HFONT Font(const TFont& font, const DeviceScale& scale);
   HBRUSH Brush(COLORREF color);
   HBRUSH Brush(TColor color) { return Brush(ToColorRef(color)); }
 
  private:
-  // The font's colour is drawn, not part of the GDI font.
+  // The font's colour is drawn, not part of the GDI font; the height is the device height.
   using FontKey = std::tuple<std::string, int, bool, TFontPitch, TFontCharset>;
   std::map<FontKey, HFONT> fonts_;
   std::map<COLORREF, HBRUSH> brushes_;

@@ -1,6 +1,7 @@
 #include "Win32WidgetSet.h"
 
 #include "Win32ButtonPeers.h"
+#include "Win32Dpi.h"
 #include "Win32FieldPeers.h"
 #include "Win32FormPeer.h"
 #include "Win32GraphicPeers.h"
@@ -102,9 +103,14 @@ void Win32WidgetSet::ShowErrorBox(const std::string& text, const std::string& ca
 void Win32WidgetSet::Beep() { MessageBeep(MB_OK); }
 
 int Win32WidgetSet::TextWidth(const TFont& font, const std::string& text) {
+  const DeviceScale scale = DeviceScale::FromDpi(SystemDpi());
+  return scale.ToLogical(DeviceTextWidth(font, text, scale));
+}
+
+int Win32WidgetSet::DeviceTextWidth(const TFont& font, const std::string& text, const DeviceScale& scale) {
   HDC dc = GetDC(nullptr);
   if (dc == nullptr) return 0;
-  HGDIOBJ old = SelectObject(dc, look_.Font(font));
+  HGDIOBJ old = SelectObject(dc, look_.Font(font, scale));
   SIZE size{};
   GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
   SelectObject(dc, old);

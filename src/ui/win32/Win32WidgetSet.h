@@ -26,7 +26,10 @@ class Win32WidgetSet : public WidgetSet {
   // its own loop goes on delivering the timers' ticks, and the report holds back other boxes.
   void ShowErrorBox(const std::string& text, const std::string& caption, std::function<void()> onClosed) override;
   void Beep() override;
+  // In logical pixels: the width at the system's scale, converted back.
   int TextWidth(const TFont& font, const std::string& text) override;
+  // In the device pixels of a window at `scale`.
+  int DeviceTextWidth(const TFont& font, const std::string& text, const DeviceScale& scale);
 
   HINSTANCE Instance() const { return instance_; }
   HWND AppWindow() const { return appWindow_.Handle(); }

@@ -1,5 +1,6 @@
 #include "Win32WindowPeer.h"
 
+#include "Win32Dpi.h"
 #include "Win32WidgetSet.h"
 
 namespace ui::win32 {
@@ -69,15 +70,17 @@ void Win32WindowPeer::Claim(HWND hwnd) {
   claimed_.push_back(hwnd);
 }
 
+DeviceScale Win32WindowPeer::Scale() const { return ScaleOf(hwnd_); }
+
 void Win32WindowPeer::ApplyBounds() {
-  const TRect& r = control_.BoundsRect();
+  const TRect r = Scale().ToDevice(control_.BoundsRect());
   SetWindowPos(hwnd_, nullptr, r.Left, r.Top, r.Width, r.Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32WindowPeer::ApplyVisible() { ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE); }
 
 void Win32WindowPeer::ApplyFont() {
-  SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(widgets_.Look().Font(control_.Font())), TRUE);
+  SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(widgets_.Look().Font(control_.Font(), Scale())), TRUE);
 }
 
 // Colours are asked for by the system when it paints (WM_CTLCOLOR*); a change only repaints.

@@ -12,6 +12,7 @@
 #include "ui/SyncPeer.h"
 #include "ui/Control.h"
 #include "Win32Api.h"
+#include "ui/DeviceScale.h"
 
 namespace ui::win32 {
 
@@ -39,6 +40,13 @@ class Win32WindowPeer : public SyncPeer {
   // WM_CTLCOLOR*: sets the text and background colours and returns the background brush.
   virtual HBRUSH Colors(HDC dc);
 
+  // The window's form has a new DPI: the bounds and the font are made again at its scale.
+  void Rescale() {
+    if (!HasNative()) return;
+    ApplyFont();
+    ApplyBounds();
+  }
+
  protected:
   // Makes the native child window in the parent's client area and takes it over.
   void CreateChild(const char* className, DWORD style, DWORD exStyle = 0);
@@ -62,6 +70,9 @@ class Win32WindowPeer : public SyncPeer {
   void ApplyFont() override;
   void ApplyColor() override;
   void ApplyText() override;
+
+  // Device pixels per logical pixel in the window this control is drawn in (Win32Dpi.h).
+  DeviceScale Scale() const;
 
   // Sets the window text without reporting it back as the user's edit.
   void SetNativeText(const std::string& text);
