@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the Windows program under Wine on a private X server and saves pictures of its docked
-# strip, its floating strip and its preferences window:
+# strip, its floating strip and its preferences window, then the strip and the preferences
+# window at 192 DPI (by the Wine test of the screen's scale):
 #   scripts/screenshots-windows.sh <marqel.exe> <wine prefix> <folder>
 # The prefix is the one the Wine tests use (made on first use, with Debian's fonts-wine in it).
 set -u
@@ -50,4 +51,6 @@ xdotool mousemove 700 600
 sleep 1
 crop "$OUT/windows-strip-floating.png" "$(floating_strip)"
 stop_program
+wineserver -w
+MARQEL_SHOTS=$OUT bash "$here/e2e-high-dpi.sh" "$exe" "$prefix" >/dev/null || fail "the pictures at 192 DPI were not made"
 echo "saved: $(ls "$OUT" | grep '^windows-')"

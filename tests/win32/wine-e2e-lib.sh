@@ -14,9 +14,9 @@ fail() {
   exit 1
 }
 
-# The server picks a free display itself, so tests run side by side.
+# The server picks a free display itself, so tests run side by side; SCREEN_SIZE is its size.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1024x768}x24" -nolisten tcp -noreset 3>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local i
   for i in $(seq 1 200); do
