@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QMetaObject>
 #include <QScreen>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -32,6 +33,10 @@ int RunQtSession(int argc, char** argv, bool underWayland) {
   // Shared-memory images cost a round trip to the server before every repaint; the strip's
   // small repaints go faster over the socket.
   setenv("QT_XCB_NO_MITSHM", "1", 0);
+  // The host's own X connection may write to a server that has just gone away; the write then
+  // fails and the connection reports the error, instead of SIGPIPE ending the program before
+  // Qt can report the broken connection.
+  signal(SIGPIPE, SIG_IGN);
 
   const QtDisplayChoice target = ChosenQtDisplay({argv + 1, argv + argc});
   if (ReportMissingX11Display(target)) return 1;
