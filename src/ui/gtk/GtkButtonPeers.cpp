@@ -2,6 +2,9 @@
 
 #include "GtkText.h"
 #include "ui/Dispatch.h"
+#include "ui/TabOrder.h"
+
+#include <gdk/gdkkeysyms.h>
 
 namespace ui::gtk {
 namespace {
@@ -38,7 +41,22 @@ void GtkButtonPeer::ApplyStyle() {
 }
 
 GtkTogglePeer::GtkTogglePeer(TControl& control, bool round) : GtkControlPeer(control, gtk_check_button_new()) {
-  if (round) gtk_style_context_add_class(gtk_widget_get_style_context(Widget()), "marqel-round");
+  if (round) {
+    gtk_style_context_add_class(gtk_widget_get_style_context(Widget()), "marqel-round");
+    // The arrow keys move to the next radio button of the group and check it.
+    g_signal_connect(Widget(), "key-press-event", G_CALLBACK(+[](GtkWidget*, GdkEventKey* event, gpointer data) -> gboolean {
+                       const guint key = event->keyval;
+                       const bool forward = key == GDK_KEY_Down || key == GDK_KEY_Right;
+                       if (!forward && key != GDK_KEY_Up && key != GDK_KEY_Left) return FALSE;
+                       auto& radio = *static_cast<TRadioButton*>(data);
+                       TRadioButton* next = NextInRadioGroup(radio, forward);
+                       if (next == nullptr) return TRUE;
+                       if (auto* peer = dynamic_cast<GtkControlPeer*>(next->Peer())) gtk_widget_grab_focus(peer->Widget());
+                       Deliver(*next, ClickEvent{});
+                       return TRUE;
+                     }),
+                     &control);
+  }
   g_signal_connect(Widget(), "toggled", G_CALLBACK(OnToggled), this);
 }
 

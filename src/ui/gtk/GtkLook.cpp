@@ -22,6 +22,8 @@ checkbutton { padding: 0; }
 checkbutton check { min-width: 13px; min-height: 13px; margin: 0 4px 0 0;
     border: 1px solid #7f7f7f; background-image: none; background-color: #ffffff; }
 checkbutton.marqel-round check { border-radius: 7px; }
+checkbutton.marqel-round check:checked { -gtk-icon-source: none;
+    background-image: radial-gradient(circle, #000000 2px, #ffffff 3px); }
 checkbutton check:disabled { background-color: #efefef; border-color: #b0b0b0; }
 checkbutton label:disabled { color: #8f8f8f; }
 )css";

@@ -95,12 +95,16 @@ until_rect "0 $STRIP_TOP $STRIP_W $STRIP_H" "the strip at the next touch"
 click "$((STRIP_W - 23))" "$((STRIP_TOP + 8))"
 until_rect "231 147 226 282" "the preferences window"
 
+# A click chooses "free (total) - used".
+click "$((231 + 8 + 16 + 6))" "$((147 + 8 + 72 + 8))"
+
 # The Tivrel switch is disabled here: a click on it changes nothing.
 click "$((231 + 8 + 8 + 6))" "$((147 + 128 + 16 + 8))"
 
 # Sensitivity takes a typed 5 after its 27 and becomes 99 when it loses the focus; OK stores
 # the seven values and closes the window.
 click "$((231 + 8 + 8 + 20))" "$((147 + 128 + 35 + 10))"
+sleep 0.3
 wtype -k End 5
 click "$((231 + 8 + 8 + 20))" "$((147 + 128 + 59 + 10))"
 sleep 0.3
@@ -112,12 +116,15 @@ for value in radiobutton checkbox1 checkbox2 checkbox3 checkbox4 sensitivity shi
   grep -q "^\"$value\"=" "$store" || fail "OK did not store $value: $(cat "$store")"
 done
 grep -qx '"sensitivity"="99"' "$store" || fail "Sensitivity was not stored as 99: $(grep sensitivity "$store")"
+grep -qx '"radiobutton"="3"' "$store" || fail "the click did not choose the third view: $(grep radiobutton "$store")"
 grep -qx '"checkbox4"="0"' "$store" || fail "the disabled Tivrel switch changed: $(grep checkbox4 "$store")"
 
-# "X" ends the program with status 0.
+# The next touch shows the strip with the new view, its sizes wider; "X" ends the program with
+# status 0.
 go 0 300
-until_rect "0 $STRIP_TOP $STRIP_W $STRIP_H" "the strip after OK"
-click "$((STRIP_W - 8))" "$((STRIP_TOP + 8))"
+read -r x y w h < <(until_shown "the strip after OK")
+[ "$w" -gt "$STRIP_W" ] || fail "the strip with the third view is not wider: $w"
+click "$((w - 8))" "$((y + 8))"
 expect_exit_status 0
 
 # So does SIGTERM.
