@@ -31,6 +31,8 @@ QApplication& OffscreenApplication() {
   static char* argv[] = {name, nullptr};
   static std::unique_ptr<QApplication> application = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The offscreen platform warns of every window feature it lacks, once per window change.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     return std::make_unique<QApplication>(argc, argv);
   }();
   return *application;
