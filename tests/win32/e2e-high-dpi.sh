@@ -5,7 +5,8 @@
 # system's DPI) is 96 for a first run, then 192 on a 2048 x 1536 screen: a touch at device
 # (0, 600), logical (0, 300), shows the strip at twice its 96-DPI bounds, the pointer one device
 # pixel past its right edge hides it, and the preferences window lies at logical (231, 147),
-# twice its size. LogPixels is taken out again at the end, for the other tests of the prefix.
+# twice its size; Tivrel works in logical pixels (a jump of 80 device pixels is 40 logical ones,
+# carried on by 20 + 2 logical, 44 device pixels). LogPixels is taken out again at the end, for the other tests of the prefix.
 set -u
 here=$(dirname "$0")
 . "$here/wine-lib.sh"
@@ -34,7 +35,7 @@ wine reg add 'HKCU\Software\Marqel' /v checkbox4 /d 0 /f >/dev/null 2>&1  # no T
 
 # Starts the program at a DPI on a fresh screen of the given size.
 start_at_dpi() {
-  local dpi=$1 size=$2
+  local dpi=$1 size=$2 pointer_x=${3:-500} pointer_y=${4:-400}
   stop_program
   wineserver -k 2>/dev/null
   wineserver -w
@@ -43,7 +44,7 @@ start_at_dpi() {
   rm -f "$E2E_DIR/display"
   SCREEN_SIZE=$size start_display
   set_log_pixels "$dpi" || fail "LogPixels $dpi could not be set"
-  xdotool mousemove 500 400
+  xdotool mousemove "$pointer_x" "$pointer_y"
   wine "$exe" >"$E2E_DIR/marqel.log" 2>&1 &
   MARQEL_PID=$!
 }
@@ -79,4 +80,22 @@ read -r px py pw ph < <(geometry_of "$(visible_preferences)")
 echo "192 DPI: the preferences window at $px $py, $pw x $ph"
 expect_eq "$px $py $pw $ph" "462 294 452 564" "the preferences window's bounds"
 [ -n "${MARQEL_SHOTS:-}" ] && import -window "$(visible_preferences)" "$MARQEL_SHOTS/windows-preferences-192dpi.png"
+
+# Tivrel at 192 DPI: thresholds and pushes in logical pixels.
+wine reg add 'HKCU\Software\Marqel' /v checkbox4 /d 1 /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Marqel' /v sensitivity /d 27 /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Marqel' /v shift /d 2 /f >/dev/null 2>&1
+start_at_dpi 192 2048x1536 1000 800
+pointer_at() { xdotool getmouselocation | awk '{ sub("x:", "", $1); sub("y:", "", $2); print $1, $2 }'; }
+program_started() { xdotool search --class "$(basename "$exe")" >/dev/null 2>&1; }
+wait_for 30 "the program's windows" program_started
+sleep 0.5  # a first sample of the pointer where it rests
+xdotool mousemove 1080 800
+pushed() { [ "$(pointer_at)" = "1124 800" ]; }
+wait_for 2 "the pointer carried on to 1124, 800 (it is at $(pointer_at))" pushed
+sleep 0.3
+# 50 device pixels are 25 logical ones, under the threshold of 27: left alone.
+xdotool mousemove 1174 800
+sleep 0.5
+expect_eq "$(pointer_at)" "1174 800" "the pointer after a 25-logical-pixel step"
 echo PASS
