@@ -81,8 +81,8 @@ GtkSpinEditPeer::GtkSpinEditPeer(TSpinEdit& spin)
                      }
                      const guint32 character = gdk_keyval_to_unicode(event->keyval);
                      const bool plain = (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) == 0;
-                     if (plain && character >= 0x20 && character < 0x100 && character != 0x7F) {
-                       if (!Deliver(target, KeyCharEvent{static_cast<char>(character)})) return TRUE;
+                     if (plain && character != 0 && g_unichar_isprint(character)) {
+                       if (!Deliver(target, KeyCharEvent{static_cast<char32_t>(character)})) return TRUE;
                      }
                      return FALSE;
                    }),
