@@ -2,11 +2,13 @@
 # The Windows program under Wine at the screen's scale, with no window manager:
 #   e2e-high-dpi.sh MARQEL_EXE WINE_PREFIX
 # The prefix's LogPixels (HKEY_CURRENT_USER\Control Panel\Desktop, which Wine takes as the
-# system's DPI) is 96 for a first run, then 192 on a 2048 x 1536 screen: a touch at device
-# (0, 600), logical (0, 300), shows the strip at twice its 96-DPI bounds, the pointer one device
-# pixel past its right edge hides it, and the preferences window lies at logical (231, 147),
-# twice its size; Tivrel works in logical pixels (a jump of 80 device pixels is 40 logical ones,
-# carried on by 20 + 2 logical, 44 device pixels). LogPixels is taken out again at the end, for the other tests of the prefix.
+# system's DPI) is 96 for a first run, then 144 on a 1536 x 1152 screen and 192 on a 2048 x 1536
+# one: a touch at logical (0, 300) (device (0, 450) and (0, 600)) shows the strip at 1.5 and 2
+# times its 96-DPI bounds, each figure rounded to the nearest device pixel, a half upwards; the
+# pointer one device pixel past its right edge hides it; the preferences window lies at logical
+# (231, 147), its size scaled the same way. At 192 DPI Tivrel works in logical pixels (a jump of
+# 80 device pixels is 40 logical ones, carried on by 20 + 2 logical, 44 device pixels). LogPixels
+# is taken out again at the end, for the other tests of the prefix.
 set -u
 here=$(dirname "$0")
 . "$here/wine-lib.sh"
@@ -56,30 +58,40 @@ wait_for 30 "the strip shown at 96 DPI" strip_shown_after_touch 300
 read -r x96 y96 w96 h96 < <(geometry_of "$(visible_strip)")
 echo "96 DPI: the strip at $x96 $y96, $w96 x $h96"
 
-start_at_dpi 192 2048x1536
-wait_for 30 "the strip shown at 192 DPI" strip_shown_after_touch 600
-strip=$(visible_strip)
-read -r x y w h < <(geometry_of "$strip")
-echo "192 DPI: the strip at $x $y, $w x $h"
-expect_eq "$x $y $w $h" "0 $((2 * y96)) $((2 * w96)) $((2 * h96))" "the strip at 192 DPI (at 96 DPI: $x96 $y96 $w96 x $h96)"
-[ -n "${MARQEL_SHOTS:-}" ] && import -window "$strip" "$MARQEL_SHOTS/windows-strip-192dpi.png"
+rounded() { awk -v v="$1" -v s="$2" 'BEGIN { printf "%d", int(v * s + 0.5) }'; }
 
-# Logical x W is the strip's last column, W + 1 the first outside: device 2W + 1 reads as W + 1
-# (W + 0.5 rounded up).
-xdotool mousemove $((2 * w96)) $((y + h / 2))
-sleep 0.5
-[ -n "$(visible_strip)" ] || fail "the strip hid with the pointer at device x $((2 * w96))"
-xdotool mousemove $((2 * w96 + 1)) $((y + h / 2))
-wait_for 2 "the strip hidden with the pointer at device x $((2 * w96 + 1))" strip_hidden
+for case in "144 1.5 1536x1152" "192 2 2048x1536"; do
+  read -r dpi scale size <<<"$case"
+  start_at_dpi "$dpi" "$size"
+  touch_y=$(rounded 300 "$scale")
+  wait_for 30 "the strip shown at $dpi DPI" strip_shown_after_touch "$touch_y"
+  strip=$(visible_strip)
+  read -r x y w h < <(geometry_of "$strip")
+  echo "$dpi DPI: the strip at $x $y, $w x $h"
+  expect_eq "$x $y $w $h" "0 $(rounded "$y96" "$scale") $(rounded "$w96" "$scale") $(rounded "$h96" "$scale")" \
+    "the strip at $dpi DPI (at 96 DPI: $x96 $y96 $w96 x $h96)"
+  [ -n "${MARQEL_SHOTS:-}" ] && [ "$dpi" = 192 ] && import -window "$strip" "$MARQEL_SHOTS/windows-strip-192dpi.png"
 
-wait_for 10 "the strip shown again" strip_shown_after_touch 600
-read -r x y w h < <(geometry_of "$(visible_strip)")
-click_at $((x + w - 2 * 30 + 14)) $((y + 16))  # "?", second from the right in the heading row
-wait_for 10 "the preferences window" preferences_shown
-read -r px py pw ph < <(geometry_of "$(visible_preferences)")
-echo "192 DPI: the preferences window at $px $py, $pw x $ph"
-expect_eq "$px $py $pw $ph" "462 294 452 564" "the preferences window's bounds"
-[ -n "${MARQEL_SHOTS:-}" ] && import -window "$(visible_preferences)" "$MARQEL_SHOTS/windows-preferences-192dpi.png"
+  # Logical x W is the strip's last column, W + 1 the first outside: the first device column
+  # that reads as W + 1 is the smallest x with x / scale >= W + 0.5.
+  outside=$(awk -v w="$w96" -v s="$scale" 'BEGIN { x = (w + 0.5) * s; i = int(x); if (i < x) i++; print i }')
+  xdotool mousemove $((outside - 1)) $((y + h / 2))
+  sleep 0.5
+  [ -n "$(visible_strip)" ] || fail "$dpi DPI: the strip hid with the pointer at device x $((outside - 1))"
+  xdotool mousemove "$outside" $((y + h / 2))
+  wait_for 2 "$dpi DPI: the strip hidden with the pointer at device x $outside" strip_hidden
+
+  wait_for 10 "the strip shown again" strip_shown_after_touch "$touch_y"
+  read -r x y w h < <(geometry_of "$(visible_strip)")
+  click_at $((x + w - $(rounded 30 "$scale") + $(rounded 7 "$scale"))) $((y + $(rounded 8 "$scale")))  # "?"
+  wait_for 10 "the preferences window at $dpi DPI" preferences_shown
+  read -r px py pw ph < <(geometry_of "$(visible_preferences)")
+  echo "$dpi DPI: the preferences window at $px $py, $pw x $ph"
+  expect_eq "$px $py $pw $ph" "$(rounded 231 "$scale") $(rounded 147 "$scale") $(rounded 226 "$scale") $(rounded 282 "$scale")" \
+    "the preferences window's bounds at $dpi DPI"
+  [ -n "${MARQEL_SHOTS:-}" ] && [ "$dpi" = 192 ] &&
+    import -window "$(visible_preferences)" "$MARQEL_SHOTS/windows-preferences-192dpi.png"
+done
 
 # Tivrel at 192 DPI: thresholds and pushes in logical pixels.
 wine reg add 'HKCU\Software\Marqel' /v checkbox4 /d 1 /f >/dev/null 2>&1
