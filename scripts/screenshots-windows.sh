@@ -16,6 +16,7 @@ wine_prefix_ready "$prefix" || fail "the Wine prefix could not be made"
 start_display
 trap 'stop_program; wine_set_driver null; stop_display' EXIT
 wine_set_driver x11 || fail "the X11 driver could not be chosen"
+wine reg delete 'HKCU\Software\Marqel' /f >/dev/null 2>&1  # the designed settings: no Tivrel
 wineserver -w
 
 xdotool mousemove 500 400

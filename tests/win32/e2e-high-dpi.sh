@@ -8,7 +8,7 @@
 # pointer one device pixel past its right edge hides it; the preferences window lies at logical
 # (231, 147), its size scaled the same way. At 192 DPI Tivrel works in logical pixels (a jump of
 # 80 device pixels is 40 logical ones, carried on by 20 + 2 logical, 44 device pixels). LogPixels
-# is taken out again at the end, for the other tests of the prefix.
+# and the program's settings are taken out again at the end, for the other tests of the prefix.
 set -u
 here=$(dirname "$0")
 . "$here/wine-lib.sh"
@@ -26,6 +26,7 @@ set_log_pixels() {
 restore_prefix() {
   stop_program
   wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1
+  wine reg delete 'HKCU\Software\Marqel' /f >/dev/null 2>&1
   wine_set_driver null
   stop_display
 }
