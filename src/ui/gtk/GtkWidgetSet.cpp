@@ -9,6 +9,7 @@
 #include "GtkPaintedPeers.h"
 #include "GtkText.h"
 #include "SurfacePointer.h"
+#include "ui/ControlVisitor.h"
 #include "ui/Dispatch.h"
 #include "ui/GroupBox.h"
 #include "ui/RadioGroup.h"
@@ -43,12 +44,24 @@ class GtkTimerPeer : public TimerPeer {
   guint source_ = 0;
 };
 
-template <class Peer, class Control>
-std::unique_ptr<ControlPeer> Make(TControl& control) {
-  auto* typed = dynamic_cast<Control*>(&control);
-  if (typed == nullptr) return nullptr;
-  return std::make_unique<Peer>(*typed);
-}
+// The peer of each kind of control: leaving a kind out makes this class abstract, and the
+// build fails below.
+class GtkPeerFactory final : public ControlVisitor {
+ public:
+  std::unique_ptr<ControlPeer> peer;
+
+  void Visit(TForm& form) override { peer = std::make_unique<GtkFormPeer>(form); }
+  void Visit(TLabel& label) override { peer = std::make_unique<GtkLabelPeer>(label); }
+  void Visit(TBevel& bevel) override { peer = std::make_unique<GtkBevelPeer>(bevel); }
+  void Visit(TButton& button) override { peer = std::make_unique<GtkButtonPeer>(button); }
+  void Visit(TCheckBox& box) override { peer = std::make_unique<GtkCheckBoxPeer>(box); }
+  void Visit(TRadioButton& radio) override { peer = std::make_unique<GtkRadioButtonPeer>(radio); }
+  void Visit(TEdit& edit) override { peer = std::make_unique<GtkEditPeer>(edit); }
+  void Visit(TMemo& memo) override { peer = std::make_unique<GtkMemoPeer>(memo); }
+  void Visit(TSpinEdit& spin) override { peer = std::make_unique<GtkSpinEditPeer>(spin); }
+  void Visit(TGroupBox& group) override { peer = std::make_unique<GtkGroupPeer>(group); }
+  void Visit(TRadioGroup& group) override { peer = std::make_unique<GtkGroupPeer>(group); }
+};
 
 }  // namespace
 
@@ -62,18 +75,9 @@ GtkWidgetSet::~GtkWidgetSet() {
 }
 
 std::unique_ptr<ControlPeer> GtkWidgetSet::CreatePeer(TControl& control) {
-  using Factory = std::unique_ptr<ControlPeer> (*)(TControl&);
-  // The most derived kinds come first.
-  static const Factory factories[] = {
-      Make<GtkFormPeer, TForm>,         Make<GtkSpinEditPeer, TSpinEdit>, Make<GtkEditPeer, TEdit>,
-      Make<GtkMemoPeer, TMemo>,         Make<GtkCheckBoxPeer, TCheckBox>, Make<GtkRadioButtonPeer, TRadioButton>,
-      Make<GtkButtonPeer, TButton>,     Make<GtkLabelPeer, TLabel>,       Make<GtkBevelPeer, TBevel>,
-      Make<GtkGroupPeer, TGroupBox>,    Make<GtkGroupPeer, TRadioGroup>,
-  };
-  for (Factory factory : factories) {
-    if (auto peer = factory(control)) return peer;
-  }
-  return nullptr;
+  GtkPeerFactory factory;
+  control.Accept(factory);
+  return std::move(factory.peer);
 }
 
 std::unique_ptr<TimerPeer> GtkWidgetSet::CreateTimerPeer(TTimer& timer) { return std::make_unique<GtkTimerPeer>(timer); }
