@@ -52,7 +52,8 @@ int RunQtSession(int argc, char** argv, bool underWayland) {
   auto freeSpace = linuxhost::FreeSpaceHelper::Start();
 
   QApplication qtApplication(argc, argv);
-  QApplication::setApplicationName("marqel");
+  // The class of every window (WM_CLASS "marqel", "Marqel": the program's file name, then this).
+  QApplication::setApplicationName("Marqel");
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(QIcon(":/icons/marqel.png"));
   // The desktop file's name, so that task bars match the windows to the menu entry.

@@ -23,16 +23,16 @@ xdotool mousemove 300 300
 open_preferences
 prefs=$(visible_window Form2)
 click_in "$prefs" 178 176         # OK: the save fails
-box_shown() { [ -n "$(xdotool search --onlyvisible --name '^Marqel$' 2>/dev/null)" ]; }
+box_shown() { window_mapped ErrorBox; }
 wait_for 3 "the error box" box_shown
 click_in "$prefs" 21 152          # "Tivrel on/off", under the box
 click_in "$prefs" 178 176         # and OK again
 sleep 0.5
 window_mapped Form2 || fail "OK under the error box closed the preferences window"
-box=$(xdotool search --onlyvisible --name '^Marqel$' | head -n 1)
+box=$(visible_window ErrorBox)
 xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
 xdotool key --window "$box" Return 2>/dev/null
-wait_for 3 "the error box is closed" sh -c "! xdotool search --onlyvisible --name '^Marqel\$' >/dev/null 2>&1"
+wait_for 3 "the error box is closed" window_unmapped ErrorBox
 rm -f "$(store_file)"
 click_in "$prefs" 178 176         # OK, with a store that takes it
 wait_for 2 "the preferences window is closed" window_unmapped Form2

@@ -2,9 +2,10 @@
 # a fresh HOME and XDG_CONFIG_HOME, the real program, and ways to find and measure its windows.
 #
 # Environment: MARQEL_BIN (the program), MARQEL_E2E_WM ("none" or "openbox").
-# Windows are looked up afresh every time, by their title, since Qt makes a new native window
-# when a style changes: Form2 is the window titled "Marqel Preferences", Form1 (the strip) is
-# the program's other top-level window.
+# Windows are looked up afresh every time, since Qt makes a new native window when a style
+# changes: Form2 is the window titled "Marqel Preferences", ErrorBox the dialog window (the error
+# box, named "Marqel" as the docked strip is), Form1 (the strip) the program's other top-level
+# window.
 set -u
 
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/marqel-e2e.XXXXXX")
@@ -93,6 +94,10 @@ windows_with_role() {
     # The task bar entry's window is none of the forms.
     xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null | grep -q marqel-taskbar-entry && continue
     name=$(xdotool getwindowname "$id" 2>/dev/null)
+    if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG; then
+      [ "$form" = ErrorBox ] && echo "$id"
+      continue
+    fi
     case "$form" in
       Form2) [ "$name" = "Marqel Preferences" ] && echo "$id" ;;
       Form1) [ "$name" != "Marqel Preferences" ] && echo "$id" ;;
@@ -143,6 +148,17 @@ float_the_strip() {
   read -r _ _ w _ < <(geometry_of "$strip")
   click_in "$strip" "$((w - 45 + 7))" 8
   wait_for 2 "the floating strip is shown" window_mapped Form1
+}
+
+# The floating strip's check box (its client area is 4 pixels wider than the docked strip's):
+# the strip docks, hidden until the next reveal; the pointer is left away from the edge.
+dock_the_strip() {
+  local floating w
+  floating=$(visible_window Form1)
+  read -r _ _ w _ < <(geometry_of "$floating")
+  click_in "$floating" "$((w - 4 - 45 + 7))" 8
+  wait_for 2 "the docked strip is hidden" window_unmapped Form1
+  xdotool mousemove 500 300
 }
 
 store_file() { echo "$XDG_CONFIG_HOME/marqel/user.reg"; }

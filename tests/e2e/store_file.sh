@@ -22,9 +22,7 @@ expect_stored() {
 
 press_ok() { click_in "$(visible_window Form2)" 178 176; }
 
-# While the preferences window is open the strip is hidden, so the program's other visible
-# window is the error box.
-error_box() { windows_with_role Form1 --visible | head -n 1; }
+error_box() { visible_window ErrorBox; }
 box_shown() { [ -n "$(error_box)" ]; }
 box_gone() { [ -z "$(error_box)" ]; }
 

@@ -19,12 +19,7 @@ sleep 0.2
 xdotool key --delay 60 shift+Tab shift+Tab space   # OK
 wait_for 2 "the preferences window is closed" window_unmapped Form2
 
-error_boxes() {
-  local id
-  for id in $(xdotool search --onlyvisible --class marqel 2>/dev/null); do
-    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = Marqel ] && echo "$id"
-  done
-}
+error_boxes() { windows_with_role ErrorBox --visible; }
 box_shown() { [ -n "$(error_boxes)" ]; }
 no_box_shown() { [ -z "$(error_boxes)" ]; }
 
@@ -42,23 +37,16 @@ xdotool click 1
 wait_for 2 "the error box is closed" no_box_shown
 
 # Still failing (the pointer stays far from where the accelerator last saw it), and still working.
-strip_shown() { [ -n "$(strip_window)" ]; }
-strip_window() {
-  local id
-  for id in $(windows_with_role Form1 --visible); do
-    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = Marqel ] || echo "$id"
-  done
-}
 xdotool mousemove 0 300
-wait_for 2 "the strip is revealed after the failure" strip_shown
+wait_for 2 "the strip is revealed after the failure" window_mapped Form1
 xdotool mousemove 400 300
-wait_for 2 "the strip is hidden again" eval '! strip_shown'
+wait_for 2 "the strip is hidden again" window_unmapped Form1
 xdotool mousemove 0 300
-wait_for 2 "the strip is revealed again" strip_shown
+wait_for 2 "the strip is revealed again" window_mapped Form1
 sleep 0.5
 no_box_shown || fail "the same failure was reported again"
 
-strip=$(strip_window)
+strip=$(visible_window Form1)
 read -r _ _ w _ < <(geometry_of "$strip")
 click_in "$strip" "$((w - 8))" 8   # "X"
 expect_exit_status 0

@@ -12,6 +12,7 @@
 #include "QtWindowWatch.h"
 #include "QtWidgetSet.h"
 #include "QtX11Hints.h"
+#include "ui/Application.h"
 #include "ui/Dispatch.h"
 #include "ui/TabOrder.h"
 
@@ -97,12 +98,25 @@ void QtFormPeer::ApplyWindowKind() {
   kind_ = flags;
   const bool wasVisible = window->isVisible();
   window->setWindowFlags(flags);
+  ApplyText();  // the name depends on the title bar
   frame_ = QMargins();
   ApplyBounds();
   if (wasVisible) ApplyVisible();
 }
 
-void QtFormPeer::ApplyText() { Widget()->setWindowTitle(ToQString(form_.Caption())); }
+// The native window's name. A window with no title bar draws no name, and one with a blank
+// caption has none of its own: the task bars, window lists and tools that find windows by name
+// would show Qt's stand-in (the lower-case application name) or nothing, so the window takes the
+// application's title. Qt writes the name into every native window it makes for the widget, so it
+// holds after any number of new windows. A window with a title bar shows its own caption.
+std::string QtFormPeer::NativeName() const {
+  const std::string& caption = form_.Caption();
+  const bool blank = caption.find_first_not_of(' ') == std::string::npos;
+  if (form_.BorderStyle() != TBorderStyle::bsNone || !blank || Application == nullptr) return caption;
+  return Application->Title();
+}
+
+void QtFormPeer::ApplyText() { Widget()->setWindowTitle(ToQString(NativeName())); }
 
 QSize QtFormPeer::ClientSize() const {
   const TRect& r = form_.BoundsRect();

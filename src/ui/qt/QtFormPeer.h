@@ -5,11 +5,13 @@
 // a tool window is a small utility window with a blank title and a close box, kept above the
 // others when the form style asks. A form with no width or height is visible in the model while
 // nothing of it is mapped. A form that must not take the focus is shown without activating.
+// A borderless form with a blank caption is named by the application's title on the display.
 #pragma once
 
 #include <QMargins>
 #include <QSize>
 #include <QWidget>
+#include <string>
 
 #include "QtControlPeer.h"
 #include "ui/Form.h"
@@ -48,6 +50,7 @@ class QtFormPeer : public QtControlPeer {
   void FocusFirstStop();
   void NativeWindowLost();
   WId NativeId() const;
+  std::string NativeName() const;
   bool SizeDrifted();
   QSize ClientSize() const;
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <string>
 
 #include "support/UserActions.h"
 #include "ui/Application.h"
@@ -118,6 +119,45 @@ TEST_F(QtPeersTest, AToolWindowKeptOnTopHasATitleAndACloseBoxAndNoOtherButtons) 
   EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(Native(*form)->windowTitle(), " ");
+}
+
+// A borderless form draws no title, and one with a blank caption has no name of its own: the
+// display names its window by the application's title, while the model keeps its caption.
+TEST_F(QtPeersTest, AWindowWithNoTitleBarAndABlankCaptionIsNamedByTheApplicationsTitle) {
+  application.SetTitle("Marqel");
+  struct Case {
+    ui::TBorderStyle border;
+    std::string caption;
+    QString name;
+  };
+  const Case cases[] = {
+      {ui::TBorderStyle::bsNone, "", "Marqel"},
+      {ui::TBorderStyle::bsNone, " ", "Marqel"},
+      {ui::TBorderStyle::bsNone, "Strip", "Strip"},
+      {ui::TBorderStyle::bsToolWindow, " ", " "},
+      {ui::TBorderStyle::bsSingle, "", ""},
+  };
+  for (const Case& c : cases) {
+    ui::TForm* form = NewForm({0, 0, 100, 100});
+    form->SetBorderStyle(c.border);
+    form->SetCaption(c.caption);
+    EXPECT_EQ(Native(*form)->windowTitle(), c.name) << "caption '" << c.caption << "'";
+    EXPECT_EQ(form->Caption(), c.caption);
+  }
+}
+
+TEST_F(QtPeersTest, TheNameFollowsTheTitleBarThroughFloatAndDock) {
+  application.SetTitle("Marqel");
+  ui::TForm* form = NewForm({0, 0, 100, 100});
+  form->SetBorderStyle(ui::TBorderStyle::bsNone);
+  form->SetCaption(" ");
+  for (int round = 0; round < 2; ++round) {
+    form->SetBorderStyle(ui::TBorderStyle::bsToolWindow);
+    EXPECT_EQ(Native(*form)->windowTitle(), " ") << "floating, round " << round;
+    form->SetBorderStyle(ui::TBorderStyle::bsNone);
+    EXPECT_EQ(Native(*form)->windowTitle(), "Marqel") << "docked, round " << round;
+  }
+  EXPECT_EQ(form->Caption(), " ");
 }
 
 TEST_F(QtPeersTest, AFormThatMustNotTakeTheFocusShowsWithoutActivating) {
