@@ -54,6 +54,7 @@ struct ScaleCase {
   LONG fontHeight;     // its font of height -11
   Bounds later;        // a button made after the change, at {3, 100, 20, 10}
   Bounds spinEdit;     // a spin edit at {8, 35, 49, 22}: its field and buttons together
+  LONG spinButtons;    // the buttons' width: a scroll bar's at the DPI (Wine's is 17 at 96 DPI)
 };
 
 class ScaleTest : public Win32Fixture, public ::testing::WithParamInterface<ScaleCase> {};
@@ -86,17 +87,18 @@ TEST_P(ScaleTest, AFormTakenToAMonitorOfThisDpiDrawsItsControlsAtItsScale) {
   const Bounds buttons = InParent(dynamic_cast<ui::win32::Win32SpinEditPeer*>(spin->Peer())->UpDown());
   EXPECT_EQ((Bounds{field.left, field.top, buttons.left + buttons.width - field.left, buttons.height}), c.spinEdit);
   EXPECT_EQ(field.left + field.width, buttons.left);
+  EXPECT_EQ(buttons.width, c.spinButtons);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dpis, ScaleTest,
     ::testing::Values(ScaleCase{"Dpi96", 96, {500, 60, 154, 136}, {500, 60}, {7, 9, 51, 25}, -11, {3, 100, 20, 10},
-                                {8, 35, 49, 22}},
+                                {8, 35, 49, 22}, 17},
                       // 10.5, 13.5, 76.5 and 37.5 round up; -16.5 rounds up to -16; 333.3 to 333.
                       ScaleCase{"Dpi144", 144, {500, 60, 231, 204}, {333, 40}, {11, 14, 77, 38}, -16, {5, 150, 30, 15},
-                                {12, 53, 74, 33}},
+                                {12, 53, 74, 33}, 26},
                       ScaleCase{"Dpi192", 192, {500, 60, 308, 272}, {250, 30}, {14, 18, 102, 50}, -22, {6, 200, 40, 20},
-                                {16, 70, 98, 44}}),
+                                {16, 70, 98, 44}, 34}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // At a scale of 1.5 a drag to device x 301 is logical x 201 (200.67), whose own device x is 302:

@@ -63,4 +63,13 @@ DeviceScale ScaleOf(HWND window) {
   return DeviceScale::FromDpi(topLevel == nullptr ? SystemDpi() : WindowDpi(topLevel));
 }
 
+int SystemMetricAt(int index, const DeviceScale& scale) {
+  const auto dpi = static_cast<UINT>(scale.ToDevice(96));
+  using GetMetric = int(WINAPI*)(int, UINT);
+  static const auto getMetric = SystemCall<GetMetric>("user32.dll", "GetSystemMetricsForDpi");
+  if (getMetric != nullptr) return getMetric(index, dpi);
+  const DeviceScale fromSystem(static_cast<double>(dpi) / SystemDpi());
+  return fromSystem.ToDevice(GetSystemMetrics(index));
+}
+
 }  // namespace ui::win32

@@ -33,4 +33,8 @@ void ForgetWindowDpi(HWND topLevel);
 // The scale of the window a control is drawn in: its top-level window's.
 DeviceScale ScaleOf(HWND window);
 
+// A size the system gives (GetSystemMetrics' SM_CXVSCROLL ...) in device pixels at a scale: the
+// system's own figure for that DPI where it has one, the figure at its DPI scaled otherwise.
+int SystemMetricAt(int index, const DeviceScale& scale);
+
 }  // namespace ui::win32

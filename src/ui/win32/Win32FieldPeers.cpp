@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Win32Dpi.h"
 #include "Win32WidgetSet.h"
 #include "ui/Dispatch.h"
 
@@ -115,10 +116,11 @@ Win32SpinEditPeer::Win32SpinEditPeer(TSpinEdit& spin, Win32WidgetSet& widgets) :
 }
 
 // The model's bounds hold the field and its buttons, the buttons a scroll bar wide at the right
-// (the system's width, already at the screen's scale).
+// (the system's width at the window's DPI).
 void Win32SpinEditPeer::ApplyBounds() {
-  const TRect r = Scale().ToDevice(spin_.BoundsRect());
-  const int buttons = std::min(GetSystemMetrics(SM_CXVSCROLL), std::max(r.Width, 0) / 2);
+  const DeviceScale scale = Scale();
+  const TRect r = scale.ToDevice(spin_.BoundsRect());
+  const int buttons = std::min(SystemMetricAt(SM_CXVSCROLL, scale), std::max(r.Width, 0) / 2);
   SetWindowPos(Handle(), nullptr, r.Left, r.Top, std::max(r.Width - buttons, 0), r.Height, SWP_NOZORDER | SWP_NOACTIVATE);
   SetWindowPos(upDown_, nullptr, r.Left + r.Width - buttons, r.Top, buttons, r.Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
