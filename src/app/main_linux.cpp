@@ -1,7 +1,9 @@
-// The entry point on the Linux desktop: the GTK peers on a Wayland compositor with layer-shell,
-// otherwise the Qt peers on X11 (see PeerSetChoice.h).
+// The entry point on the Linux desktop: the Qt peers on X11; on a Wayland compositor with
+// layer-shell it hands over to the GTK program (see PeerSetChoice.h, LayerShellHandOver.h).
+#include <cstdio>
+
 #include "app/CommandLine.h"
-#include "app/LayerShellSession.h"
+#include "app/LayerShellHandOver.h"
 #include "app/PeerSetChoice.h"
 #include "app/QtSession.h"
 #include "app/TerminationSignals.h"
@@ -22,7 +24,9 @@ int main(int argc, char** argv) {
   if (const auto status = marqel::AnswerCommandLine(argc, argv, marqel::ToolkitOptions::Qt)) return *status;
   const marqel::SessionFacts facts = marqel::ReadSessionFacts(argc, argv);
   if (marqel::ChoosePeerSet(facts, marqel::CompositorOffersLayerShell) == marqel::PeerSet::GtkLayerShell) {
-    return marqel::RunLayerShellSession(argc, argv);
+    marqel::HandOverToLayerShell(argv);
+    std::fprintf(stderr, "Marqel could not start its Wayland program (%s); it runs through XWayland.\n",
+                 marqel::LayerShellProgram().empty() ? "marqel-layer-shell is missing" : "it failed to start");
   }
   return marqel::RunQtSession(argc, argv, facts.WaylandSession);
 }

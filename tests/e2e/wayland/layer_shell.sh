@@ -8,6 +8,11 @@ start_sway
 start_plain_window
 move_to 600 600
 start_marqel
+# The X11 program has handed the process over to the GTK one: the same process, the other program.
+case "$(readlink "/proc/$MARQEL_PID/exe")" in
+  */marqel-layer-shell) ;;
+  *) fail "the process runs $(readlink "/proc/$MARQEL_PID/exe"), not marqel-layer-shell" ;;
+esac
 PX=600 PY=600
 rect() { shown_rect --ignore "$PX" "$PY"; }
 go() { PX=$1 PY=$2; move_to "$1" "$2"; }

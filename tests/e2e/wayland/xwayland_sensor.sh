@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The X11 program through XWayland (as on a compositor without layer-shell): a touch of the left
 # edge over no X window at all reveals the strip at the edge through its edge sensor window, and
-# leaving the strip hides it.
+# leaving the strip hides it. Then where the program finds its Wayland program, and what it does
+# without it.
 . "$(dirname "$0")/lib.sh"
 command -v Xwayland >/dev/null || skip "Xwayland is not installed"
 command -v xhost >/dev/null || skip "xhost is not installed"
@@ -52,6 +53,26 @@ expect_eq "$x" 0 "the strip's left"
 PX=$((w + 40)) PY=300
 move_to "$PX" "$PY"
 until_rect none "once the pointer left the strip"
+kill -TERM "$MARQEL_PID"
+expect_exit_status 0
+
+# Without its Wayland program beside it or in ../lib/marqel, the program says so and runs
+# through XWayland rather than failing to start; laid out as installed, it finds the program.
+mkdir -p "$E2E_DIR/alone" "$E2E_DIR/prefix/bin" "$E2E_DIR/prefix/lib/marqel"
+cp "$MARQEL_BIN" "$E2E_DIR/alone/marqel"
+MARQEL_BIN="$E2E_DIR/alone/marqel" start_marqel
+grep -q "could not start its Wayland program (marqel-layer-shell is missing); it runs through XWayland" \
+  "$E2E_DIR/marqel.log" || fail "no word of the missing Wayland program: $(cat "$E2E_DIR/marqel.log")"
+kill -TERM "$MARQEL_PID"
+expect_exit_status 0
+
+cp "$MARQEL_BIN" "$E2E_DIR/prefix/bin/marqel"
+cp "$(dirname "$MARQEL_BIN")/marqel-layer-shell" "$E2E_DIR/prefix/lib/marqel/"
+MARQEL_BIN="$E2E_DIR/prefix/bin/marqel" start_marqel
+case "$(readlink "/proc/$MARQEL_PID/exe")" in
+  */lib/marqel/marqel-layer-shell) ;;
+  *) fail "installed, the process runs $(readlink "/proc/$MARQEL_PID/exe"), not lib/marqel/marqel-layer-shell" ;;
+esac
 kill -TERM "$MARQEL_PID"
 expect_exit_status 0
 echo "PASS"
