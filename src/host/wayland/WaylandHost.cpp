@@ -40,10 +40,9 @@ bool WaylandHost::WatchLeftEdge(std::chrono::milliseconds period, std::function<
   touched_ = std::move(touched);
   period_ = std::max(period, std::chrono::milliseconds(1));
   watchedSince_ = std::chrono::steady_clock::now();
-  ui::gtk::SurfacePointer::OnSeen([this](ui::gtk::DesktopPoint) { Touched(); });
+  ui::gtk::SurfacePointer::OnSeen([this](ui::gtk::ScreenPoint) { Touched(); });
   const auto now = ui::gtk::SurfacePointer::Position();
-  if (now && now->X == ui::gtk::LeftOutputGeometry().x && !(handedOver_ && handedOver_->X == now->X &&
-                                                           handedOver_->Y == now->Y)) {
+  if (now && now->X == 0 && !(handedOver_ && handedOver_->X == now->X && handedOver_->Y == now->Y)) {
     Touched();
   }
   return true;

@@ -2,7 +2,7 @@
 
 #include <gtk-layer-shell.h>
 
-#include "LeftOutput.h"
+#include "LeftOutputAnchor.h"
 #include "SurfacePointer.h"
 
 namespace ui::gtk {
@@ -19,7 +19,7 @@ EdgeSensor::EdgeSensor() : window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)) {
   gtk_layer_set_anchor(window, GTK_LAYER_SHELL_EDGE_BOTTOM, TRUE);
   gtk_layer_set_exclusive_zone(window, -1);
   gtk_layer_set_keyboard_mode(window, GTK_LAYER_SHELL_KEYBOARD_MODE_NONE);
-  if (GdkMonitor* monitor = LeftMonitor()) gtk_layer_set_monitor(window, monitor);
+  KeepOnLeftOutput(window);
 
   // Transparent where the compositor blends: the sensor is felt, not seen.
   if (GdkVisual* visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window_))) {
@@ -37,10 +37,7 @@ EdgeSensor::EdgeSensor() : window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)) {
   gtk_widget_set_size_request(window_, 1, 1);
   gtk_window_set_default_size(window, 1, 1);
 
-  SurfacePointer::Track(window_, [] {
-    const GdkRectangle output = LeftOutputGeometry();
-    return DesktopPoint{output.x, output.y};
-  });
+  SurfacePointer::Track(window_, [] { return ScreenPoint{0, 0}; });
   gtk_widget_show(window_);
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "GtkLook.h"
-#include "LeftOutput.h"
+#include "LeftOutputAnchor.h"
 #include "SurfacePointer.h"
 #include "ui/Dispatch.h"
 #include "ui/TabOrder.h"
@@ -35,7 +35,7 @@ GtkFormPeer::GtkFormPeer(TForm& form)
   gtk_layer_set_anchor(window, GTK_LAYER_SHELL_EDGE_LEFT, TRUE);
   gtk_layer_set_anchor(window, GTK_LAYER_SHELL_EDGE_TOP, TRUE);
   gtk_layer_set_exclusive_zone(window, -1);
-  if (GdkMonitor* monitor = LeftMonitor()) gtk_layer_set_monitor(window, monitor);
+  KeepOnLeftOutput(window);
 
   gtk_widget_set_has_window(frame_, TRUE);  // a window of its own, for the title bar's events
   gtk_widget_add_events(frame_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
@@ -49,13 +49,9 @@ GtkFormPeer::GtkFormPeer(TForm& form)
   g_signal_connect(frame_, "button-press-event", G_CALLBACK(OnPress), this);
   g_signal_connect(frame_, "button-release-event", G_CALLBACK(OnRelease), this);
   g_signal_connect(frame_, "motion-notify-event", G_CALLBACK(OnMotion), this);
-  g_signal_connect(Widget(), "delete-event", G_CALLBACK(OnDelete), this);
   g_signal_connect(Widget(), "key-press-event", G_CALLBACK(OnKey), this);
 
-  SurfacePointer::Track(Widget(), [this] {
-    const GdkRectangle output = LeftOutputGeometry();
-    return DesktopPoint{output.x + form_.Left(), output.y + form_.Top()};
-  });
+  SurfacePointer::Track(Widget(), [this] { return ScreenPoint{form_.Left(), form_.Top()}; });
   ApplyAll();
 }
 
@@ -211,11 +207,6 @@ gboolean GtkFormPeer::OnKey(GtkWidget*, GdkEventKey* event, gpointer self) {
     return TRUE;
   }
   return FALSE;
-}
-
-gboolean GtkFormPeer::OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
-  Deliver(static_cast<GtkFormPeer*>(self)->form_, CloseRequestEvent{});
-  return TRUE;
 }
 
 }  // namespace ui::gtk

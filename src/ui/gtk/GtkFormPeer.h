@@ -1,4 +1,5 @@
-// A form as a layer surface on the left output (wlr layer-shell through gtk-layer-shell).
+// A form as a layer surface on the left output (wlr layer-shell through gtk-layer-shell), kept
+// there while outputs come and go.
 //
 // The form's Left and Top become the surface's margins from the output's top-left corner, its
 // Width and Height the surface's size. A borderless form that takes no focus (the docked strip)
@@ -41,7 +42,6 @@ class GtkFormPeer : public GtkControlPeer, public PeerContainer {
   static gboolean OnPress(GtkWidget* widget, GdkEventButton* event, gpointer self);
   static gboolean OnRelease(GtkWidget* widget, GdkEventButton* event, gpointer self);
   static gboolean OnMotion(GtkWidget* widget, GdkEventMotion* event, gpointer self);
-  static gboolean OnDelete(GtkWidget* widget, GdkEvent* event, gpointer self);
   static gboolean OnKey(GtkWidget* widget, GdkEventKey* event, gpointer self);
   // Tab and Shift+Tab go the control layer's way; a shown window that takes the focus gives it
   // to its first stop.

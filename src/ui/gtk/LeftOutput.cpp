@@ -2,22 +2,28 @@
 
 namespace ui::gtk {
 
-GdkMonitor* LeftMonitor() {
-  GdkDisplay* display = gdk_display_get_default();
-  if (display == nullptr) return nullptr;
-  GdkMonitor* best = nullptr;
-  GdkRectangle bestPlace{};
-  const int count = gdk_display_get_n_monitors(display);
-  for (int i = 0; i < count; ++i) {
-    GdkMonitor* monitor = gdk_display_get_monitor(display, i);
-    GdkRectangle place;
-    gdk_monitor_get_geometry(monitor, &place);
-    if (best == nullptr || place.x < bestPlace.x || (place.x == bestPlace.x && place.y < bestPlace.y)) {
-      best = monitor;
-      bestPlace = place;
+int LeftmostOf(const std::vector<GdkRectangle>& places) {
+  const auto holdsTop = [](const GdkRectangle& place) { return place.y <= 0 && place.y + place.height > 0; };
+  int best = -1;
+  for (int i = 0; i < static_cast<int>(places.size()); ++i) {
+    const GdkRectangle& place = places[i];
+    if (best < 0 || place.x < places[best].x ||
+        (place.x == places[best].x && holdsTop(place) && !holdsTop(places[best]))) {
+      best = i;
     }
   }
   return best;
+}
+
+GdkMonitor* LeftMonitor() {
+  GdkDisplay* display = gdk_display_get_default();
+  if (display == nullptr) return nullptr;
+  std::vector<GdkRectangle> places(gdk_display_get_n_monitors(display));
+  for (int i = 0; i < static_cast<int>(places.size()); ++i) {
+    gdk_monitor_get_geometry(gdk_display_get_monitor(display, i), &places[i]);
+  }
+  const int left = LeftmostOf(places);
+  return left < 0 ? nullptr : gdk_display_get_monitor(display, left);
 }
 
 GdkRectangle LeftOutputGeometry() {

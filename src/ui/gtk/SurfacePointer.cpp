@@ -7,9 +7,9 @@ constexpr const char* kOriginKey = "marqel-surface-origin";
 
 struct State {
   bool inside = false;
-  DesktopPoint position;
+  ScreenPoint position;
   GtkWidget* leaving = nullptr;  // a toplevel left, not yet taken for a trip elsewhere
-  std::function<void(DesktopPoint)> listener;
+  std::function<void(ScreenPoint)> listener;
 };
 
 State& Pointer() {
@@ -19,7 +19,7 @@ State& Pointer() {
 
 // The toplevel widget an event's window belongs to, if it is one of ours, and the event's
 // coordinates within that toplevel.
-GtkWidget* TrackedToplevel(GdkWindow* window, double x, double y, DesktopPoint& local) {
+GtkWidget* TrackedToplevel(GdkWindow* window, double x, double y, ScreenPoint& local) {
   GdkWindow* current = window;
   while (current != nullptr && gdk_window_get_window_type(current) == GDK_WINDOW_CHILD) {
     gdk_window_coords_to_parent(current, x, y, &x, &y);
@@ -35,9 +35,9 @@ GtkWidget* TrackedToplevel(GdkWindow* window, double x, double y, DesktopPoint& 
   return toplevel;
 }
 
-void Seen(GtkWidget* toplevel, DesktopPoint local) {
-  auto* origin = static_cast<std::function<DesktopPoint()>*>(g_object_get_data(G_OBJECT(toplevel), kOriginKey));
-  const DesktopPoint place = (*origin)();
+void Seen(GtkWidget* toplevel, ScreenPoint local) {
+  auto* origin = static_cast<std::function<ScreenPoint()>*>(g_object_get_data(G_OBJECT(toplevel), kOriginKey));
+  const ScreenPoint place = (*origin)();
   State& state = Pointer();
   state.inside = true;
   state.position = {place.X + local.X, place.Y + local.Y};
@@ -55,7 +55,7 @@ gboolean SettleLeave(gpointer toplevel) {
 }
 
 void Watch(GdkEvent* event, gpointer) {
-  DesktopPoint local;
+  ScreenPoint local;
   switch (event->type) {
     case GDK_MOTION_NOTIFY:
       if (GtkWidget* top = TrackedToplevel(event->motion.window, event->motion.x, event->motion.y, local)) {
@@ -91,14 +91,14 @@ void SurfacePointer::Install() {
   gdk_event_handler_set(Watch, nullptr, nullptr);
 }
 
-void SurfacePointer::Track(GtkWidget* window, std::function<DesktopPoint()> origin) {
-  g_object_set_data_full(G_OBJECT(window), kOriginKey, new std::function<DesktopPoint()>(std::move(origin)),
-                         [](gpointer data) { delete static_cast<std::function<DesktopPoint()>*>(data); });
+void SurfacePointer::Track(GtkWidget* window, std::function<ScreenPoint()> origin) {
+  g_object_set_data_full(G_OBJECT(window), kOriginKey, new std::function<ScreenPoint()>(std::move(origin)),
+                         [](gpointer data) { delete static_cast<std::function<ScreenPoint()>*>(data); });
 }
 
-void SurfacePointer::OnSeen(std::function<void(DesktopPoint)> listener) { Pointer().listener = std::move(listener); }
+void SurfacePointer::OnSeen(std::function<void(ScreenPoint)> listener) { Pointer().listener = std::move(listener); }
 
-std::optional<DesktopPoint> SurfacePointer::Position() {
+std::optional<ScreenPoint> SurfacePointer::Position() {
   const State& state = Pointer();
   if (!state.inside) return std::nullopt;
   return state.position;

@@ -1,7 +1,7 @@
 // Where the pointer is, as far as Marqel's own surfaces tell. A Wayland client learns of the
 // pointer only while it lies over one of its surfaces; each surface (the forms and the edge
-// sensor) says where its top-left corner stands on the desktop, and every enter and motion event
-// on it gives the pointer's desktop position. Once the pointer has left them all it is
+// sensor) says where its top-left corner stands on the screen (the left output, whose top-left
+// corner is 0, 0), and every enter and motion event on it gives the pointer's screen position. Once the pointer has left them all it is
 // "elsewhere": the position is then unknown.
 //
 // A leave followed at once by an enter on another of our surfaces (the strip mapped over the
@@ -16,7 +16,7 @@
 
 namespace ui::gtk {
 
-struct DesktopPoint {
+struct ScreenPoint {
   int X = 0;
   int Y = 0;
 };
@@ -25,13 +25,13 @@ class SurfacePointer {
  public:
   // Starts watching every event GDK delivers; idempotent.
   static void Install();
-  // `window` is one of ours; `origin` tells where its top-left corner stands on the desktop.
-  static void Track(GtkWidget* window, std::function<DesktopPoint()> origin);
-  // The pointer's desktop position while it is over one of our surfaces.
-  static std::optional<DesktopPoint> Position();
+  // `window` is one of ours; `origin` tells where its top-left corner stands on the screen.
+  static void Track(GtkWidget* window, std::function<ScreenPoint()> origin);
+  // The pointer's screen position while it is over one of our surfaces.
+  static std::optional<ScreenPoint> Position();
   // Called with each position seen from now on, until it is replaced or cleared (an empty
   // function); it runs inside the event's delivery, so it should only note or post.
-  static void OnSeen(std::function<void(DesktopPoint)> listener);
+  static void OnSeen(std::function<void(ScreenPoint)> listener);
 };
 
 }  // namespace ui::gtk

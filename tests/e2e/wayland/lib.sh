@@ -41,12 +41,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# sway with the headless backend, no input devices of its own, software rendering, one output.
+# sway with the headless backend, no input devices of its own, software rendering, one output
+# (at SWAY_OUTPUT_AT, "0 0" unless told); outputs added later get the same background.
 start_sway() {
   command -v sway >/dev/null || skip "sway is not installed"
   command -v grim >/dev/null || skip "grim is not installed"
   cat >"$E2E_DIR/sway.conf" <<CONF
-output HEADLESS-1 resolution ${SCREEN_W}x${SCREEN_H} position 0 0 bg #3f3f3f solid_color
+output * bg #3f3f3f solid_color
+output HEADLESS-1 resolution ${SCREEN_W}x${SCREEN_H} position ${SWAY_OUTPUT_AT:-0 0}
 default_border none
 focus_follows_mouse no
 xwayland ${SWAY_XWAYLAND:-disable}
@@ -111,12 +113,13 @@ start_plain_window() {
 plain_window_mapped() { swaymsg -t get_tree | grep -q '"name": "plain window"'; }
 
 # What covers the desktop's background in a fresh screenshot: "x y width height" or "none".
+# With SHOT_OUTPUT set, the screenshot is of that output alone, in its own pixels.
 shown_rect() {
-  grim -t ppm "$E2E_DIR/shot.ppm" || fail "grim took no screenshot"
+  grim ${SHOT_OUTPUT:+-o "$SHOT_OUTPUT"} -t ppm "$E2E_DIR/shot.ppm" || fail "grim took no screenshot"
   python3 "$HERE/shown_rect.py" "$E2E_DIR/shot.ppm" "$@"
 }
 pixel_at() {
-  grim -t ppm "$E2E_DIR/shot.ppm" || fail "grim took no screenshot"
+  grim ${SHOT_OUTPUT:+-o "$SHOT_OUTPUT"} -t ppm "$E2E_DIR/shot.ppm" || fail "grim took no screenshot"
   python3 "$HERE/shown_rect.py" "$E2E_DIR/shot.ppm" --pixel "$1" "$2"
 }
 

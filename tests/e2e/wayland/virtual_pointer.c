@@ -3,6 +3,7 @@
  *   move X Y     puts the pointer at desktop pixel (X, Y)
  *   down / up    presses or releases the left button
  *   click        both
+ *   extent W H   the desktop is W x H pixels from now on (outputs came or went)
  * After each command it answers "ok" on its standard output, once the compositor has taken it.
  * Usage: virtual_pointer WIDTH HEIGHT (the desktop's size in pixels). */
 #include <linux/input-event-codes.h>
@@ -44,8 +45,8 @@ int main(int argc, char **argv) {
     fprintf(stderr, "usage: %s WIDTH HEIGHT\n", argv[0]);
     return 2;
   }
-  const uint32_t width = (uint32_t)atoi(argv[1]);
-  const uint32_t height = (uint32_t)atoi(argv[2]);
+  uint32_t width = (uint32_t)atoi(argv[1]);
+  uint32_t height = (uint32_t)atoi(argv[2]);
   struct wl_display *display = wl_display_connect(NULL);
   if (display == NULL) {
     fprintf(stderr, "virtual_pointer: no Wayland display\n");
@@ -66,7 +67,10 @@ int main(int argc, char **argv) {
   char line[128];
   while (fgets(line, sizeof line, stdin) != NULL) {
     int x, y;
-    if (sscanf(line, "move %d %d", &x, &y) == 2) {
+    if (sscanf(line, "extent %d %d", &x, &y) == 2) {
+      width = (uint32_t)x;
+      height = (uint32_t)y;
+    } else if (sscanf(line, "move %d %d", &x, &y) == 2) {
       zwlr_virtual_pointer_v1_motion_absolute(pointer, now_ms(), (uint32_t)x, (uint32_t)y, width, height);
       zwlr_virtual_pointer_v1_frame(pointer);
     } else if (strncmp(line, "down", 4) == 0 || strncmp(line, "click", 5) == 0) {
