@@ -1,11 +1,17 @@
 // Bevels and labels are painted by their parent, in creation order: a label lies over the frames
 // made before it, a transparent label lets them show through, and a label that sizes itself
-// draws its whole text.
+// draws its whole text. A form is painted, with its controls, as it is shown.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "Win32Fixture.h"
 #include "ui/Bevel.h"
+#include "ui/Button.h"
+#include "ui/GroupBox.h"
 #include "ui/Label.h"
+#include "ui/RadioButton.h"
 #include "ui/win32/Win32GraphicPeers.h"
 
 namespace marqel::test {
@@ -106,6 +112,33 @@ TEST_F(Win32Fixture, AHiddenLabelIsNotPainted) {
   Picture picture(*form, 200, 40);
   EXPECT_FALSE(picture.AnyNotWhiteIn(0, 0, 200, 40));
 }
+
+// The handler that shows a form may go on for a while before the loop runs again (under Wine
+// with no window manager, hiding the floating strip waits two seconds for one): the form and
+// its controls are painted by then, none of them left waiting for the loop to paint it.
+class PaintedOnShowTest : public Win32Fixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PaintedOnShowTest, AFormIsPaintedWithItsControlsAsItIsShown) {
+  ui::TForm* form = NewForm({231, 147, 226, 282});
+  form->SetBorderStyle(ui::TBorderStyle::bsNone);
+  form->SetActivateOnShow(GetParam());
+  auto* group = ui::Create<ui::TGroupBox>(*form, "GroupBox1");
+  group->SetBounds({8, 8, 208, 112});
+  auto* radio = ui::Create<ui::TRadioButton>(*group, "RadioButton1");
+  radio->SetBounds({16, 24, 120, 17});
+  auto* button = ui::Create<ui::TButton>(*form, "Button1");
+  button->SetBounds({147, 152, 62, 49});
+  Pump();  // whatever the hidden form had waiting
+
+  form->SetVisible(true);
+  for (const ui::TControl* control : std::vector<const ui::TControl*>{form, group, radio, button}) {
+    const std::string name = control == form ? "the form" : control->Name();
+    ASSERT_TRUE(IsWindowVisible(HandleOf(*control))) << name;
+    EXPECT_FALSE(GetUpdateRect(HandleOf(*control), nullptr, FALSE)) << name << " waits for a paint";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ActivateOnShow, PaintedOnShowTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace marqel::test

@@ -93,6 +93,10 @@ void Win32FormPeer::ApplyBounds() {
   ApplyVisible();
 }
 
+// A form that appears is painted at once, with its controls, not at the loop's next turn: the
+// handler that shows it may be held up before it returns (under Wine with no window manager,
+// hiding a window with a title bar, as "?" hides the floating strip, waits two seconds for a
+// window manager's answer), and the form would stand unpainted on the screen meanwhile.
 void Win32FormPeer::ApplyVisible() {
   HWND hwnd = Handle();
   const bool mapped = form_.Showing();
@@ -108,6 +112,7 @@ void Win32FormPeer::ApplyVisible() {
       ShowWindow(hwnd, SW_SHOWNOACTIVATE);
       SetWindowPos(hwnd, ZOrderPlace(form_), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
+    if (mapped) RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     applying_ = false;
   }
   widgets_.FormShown(this, mapped);

@@ -8,7 +8,8 @@
 // when the form is dragged onto a monitor of another DPI it takes the place Windows suggests
 // and draws its size, its controls and their fonts at the new scale. A form with no width or height is visible in
 // the model while nothing of it is shown. A form that must not take the focus is shown on top
-// without being activated. The form paints its painted children (bevels, labels).
+// without being activated. The form paints its painted children (bevels, labels); a form is
+// painted, with its controls, as it is shown.
 #pragma once
 
 #include "Win32WindowPeer.h"

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The Windows program under Wine on a private X server, with no window manager:
+#   e2e-floating-preferences.sh MARQEL_EXE WINE_PREFIX
+# "?" on the floating strip opens the preferences window painted, its OK button and its two
+# group boxes drawn, while the strip is still on the screen. Hiding the floating strip (a window
+# with a title bar, which Wine hands to the window manager) holds the program for two seconds
+# here, where Wine waits in vain for a window manager to answer: the preferences window, shown
+# first, must not wait that long for its paint. Where Wine hides the strip at once there is
+# nothing to tell, and the test is skipped (77).
+set -u
+here=$(dirname "$0")
+. "$here/wine-lib.sh"
+exe=$1
+prefix=$2
+. "$here/wine-e2e-lib.sh"
+
+wine_environment "$prefix"
+wine_prefix_ready "$prefix" || fail "the Wine prefix could not be made"
+start_display
+trap 'stop_program; wine_set_driver null; stop_display' EXIT
+wine_set_driver x11 || fail "the X11 driver could not be chosen"
+wine reg delete 'HKCU\Software\Marqel' /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Marqel' /v checkbox4 /d 0 /f >/dev/null 2>&1  # no Tivrel: the pointer is the test's
+wineserver -w
+
+xdotool mousemove 500 400
+wine "$exe" >"$E2E_DIR/marqel.log" 2>&1 &
+MARQEL_PID=$!
+
+# The strip opens beside the pointer, and floats where it stood: a touch at 620 keeps it below
+# the preferences window (147 to 429), so nothing of the strip covers the pixels looked at.
+wait_for 30 "the strip shown at the left edge" strip_shown_after_touch 620
+read -r x y w h < <(geometry_of "$(visible_strip)")
+click_at $((x + w - 45 + 7)) $((y + 8))  # the check box: the strip floats
+floating_strip() { xdotool search --onlyvisible --name '^ $' 2>/dev/null | head -n 1; }
+floating_strip_shown() { [ -n "$(floating_strip)" ]; }
+wait_for 10 "the floating strip" floating_strip_shown
+sleep 0.5
+read -r fx fy fw fh < <(geometry_of "$(floating_strip)")
+[ "$fy" -gt 429 ] || fail "the floating strip at $fx $fy, $fw x $fh lies over the preferences window"
+
+# Wine draws the tool window's frame inside its X window: 2 pixels on each side and a title
+# bar of 12 above the client area, which holds "?" where the docked strip holds it.
+click_at $((fx + fw - 2 - 30 + 7)) $((fy + 14 + 8))
+wait_for 10 "the preferences window" preferences_shown
+
+# Each of OK (147, 152, 62 x 49), "Tivrel" (8, 128, 121 x 89) and "Marqel" (8, 8, 209 x 113) in
+# the window at 231, 147 shows something drawn: several colours, under half of them black (the
+# colour of the screen behind a window that was never painted).
+preferences_painted() {
+  local shot=$E2E_DIR/shot.png rect colours black
+  import -display "$DISPLAY" -window root "$shot" 2>/dev/null || return 1
+  for rect in 62x49+378+299 121x89+239+275 209x113+239+155; do
+    colours=$(convert "$shot" -crop "$rect" +repage -format '%k' info:)
+    black=$(convert "$shot" -crop "$rect" +repage -fill white +opaque black -colorspace gray -format '%[fx:mean < 0.5]' info:)
+    [ "$colours" -ge 3 ] && [ "$black" = 0 ] || return 1
+  done
+}
+
+first=1
+deadline=$(($(date +%s) + 10))
+while [ "$(date +%s)" -le "$deadline" ]; do
+  painted=0
+  preferences_painted && painted=1
+  if floating_strip_shown; then
+    if [ "$painted" = 1 ]; then
+      [ -n "${MARQEL_SHOTS:-}" ] && cp "$E2E_DIR/shot.png" "$MARQEL_SHOTS/windows-preferences-from-floating.png"
+      echo PASS
+      exit 0
+    fi
+  elif [ "$first" = 1 ]; then
+    echo "SKIP: Wine hid the floating strip at once"
+    exit 77
+  else
+    fail "the floating strip went while the preferences window was still unpainted"
+  fi
+  first=0
+  sleep 0.1
+done
+fail "the preferences window was not painted within 10 s"
