@@ -60,14 +60,16 @@ class LinuxHost : public Host {
   // How the edge watch hands a touch to the program's thread; until it is set, nothing is watched.
   void SetPost(linuxhost::X11EdgeWatch::Post post);
 
+ protected:
+  // The X connection, opened on the first call; nullptr without a display.
+  linuxhost::XConnection* Display();
+
  private:
   // The drive a root path ("D:\") names, or nullptr.
   const linuxhost::Drive* FindDrive(std::string_view rootPath);
   // Called by every drive query: the first one of a refresh of the drive table brings the
   // drives up to date and sends all free-space queries.
   void FollowRefresh();
-  // The X connection, opened on the first call; nullptr without a display.
-  linuxhost::XConnection* Display();
 
   std::filesystem::path systemRoot_;
   Clock clock_;

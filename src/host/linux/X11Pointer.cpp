@@ -14,13 +14,21 @@ DevicePoint ToDevice(TPoint point, const ui::DeviceScale& scale) {
   return DevicePoint{scale.ToDevice(point.X), scale.ToDevice(point.Y)};
 }
 
-std::optional<TPoint> ReadPointer(XConnection& display) {
+namespace {
+
+std::optional<TPoint> QueryPointer(XConnection& display, bool overAWindow) {
   xcb_connection_t* connection = display.Native();
   std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> reply(
       xcb_query_pointer_reply(connection, xcb_query_pointer(connection, display.Root()), nullptr), &std::free);
-  if (!reply) return std::nullopt;
+  if (!reply || (overAWindow && reply->child == XCB_NONE)) return std::nullopt;
   return ToLogical(DevicePoint{reply->root_x, reply->root_y}, display.Scale());
 }
+
+}  // namespace
+
+std::optional<TPoint> ReadPointer(XConnection& display) { return QueryPointer(display, false); }
+
+std::optional<TPoint> ReadPointerOverAWindow(XConnection& display) { return QueryPointer(display, true); }
 
 bool MovePointer(XConnection& display, TPoint point) {
   if (!display.Usable()) return false;

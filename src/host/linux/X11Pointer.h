@@ -21,6 +21,10 @@ DevicePoint ToDevice(TPoint point, const ui::DeviceScale& scale);
 
 // Where the pointer is on the root window; nothing when the server does not answer.
 std::optional<TPoint> ReadPointer(XConnection& display);
+// The same, and nothing while the pointer lies over no window but the root. Under XWayland that
+// is where the pointer went when it left the X windows for a native Wayland window or the empty
+// desktop: the server keeps the last place it knew, which is no longer where the pointer is.
+std::optional<TPoint> ReadPointerOverAWindow(XConnection& display);
 // Moves the pointer, a point off the screen first brought onto its nearest edge. The move is
 // sent at once; a read after it sees where it went.
 bool MovePointer(XConnection& display, TPoint point);

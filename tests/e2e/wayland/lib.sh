@@ -2,7 +2,8 @@
 # sway refuses to run as root), a fresh HOME and XDG_CONFIG_HOME, the real program, the virtual
 # pointer, and screenshots read back as pixels.
 #
-# Environment: MARQEL_BIN, MARQEL_VIRTUAL_POINTER, MARQEL_PLAIN_WINDOW (the test programs).
+# Environment: MARQEL_BIN, MARQEL_VIRTUAL_POINTER, MARQEL_PLAIN_WINDOW, MARQEL_REMOTE_POINTER (the
+# test programs).
 # A test that cannot get a compositor ends with status 77, which CTest counts as skipped.
 set -u
 
@@ -13,7 +14,7 @@ export HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_RUNTIME_DIR="$
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM GDK_BACKEND SWAYSOCK SESSION_MANAGER
-SWAY_PID="" MARQEL_PID="" POINTER_PID="" PLAIN_PID=""
+SWAY_PID="" MUTTER_PID="" MARQEL_PID="" POINTER_PID="" PLAIN_PID=""
 SCREEN_W=1024 SCREEN_H=768
 
 fail() {
@@ -33,7 +34,7 @@ skip() {
 cleanup() {
   exec 7>&- 2>/dev/null
   local pid
-  for pid in "$MARQEL_PID" "$PLAIN_PID" "$POINTER_PID" "$SWAY_PID"; do
+  for pid in "$MARQEL_PID" "$PLAIN_PID" "$POINTER_PID" "$SWAY_PID" "$MUTTER_PID"; do
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
   done
   wait 2>/dev/null
