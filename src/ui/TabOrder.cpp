@@ -44,7 +44,7 @@ bool IsStop(const TControl& control) {
 void Collect(const TControl& parent, std::vector<TControl*>& stops) {
   bool groupDone = false;
   for (TControl* child : InTabOrder(parent)) {
-    if (!child->Visible()) continue;
+    if (!child->Visible() || !child->Enabled()) continue;
     if (dynamic_cast<TRadioButton*>(child) != nullptr) {
       // The group takes the place of its first radio button in the order.
       if (groupDone) continue;

@@ -3,7 +3,8 @@
 //
 // Tab visits the stops of a form: within each parent its children in their tab order (creation
 // order among equals), a container's own stops in its place. A control is a stop when it and
-// every parent are visible and its TabStop is set; a radio group frame with no items of its own
+// every parent are visible and enabled and its TabStop is set (a disabled control takes no
+// focus on any platform, so Tab passes it by); a radio group frame with no items of its own
 // is no stop, since there is nothing in it to focus. The radio buttons of one parent are one
 // stop, entered at the checked one (at the first of them that is a tab stop while none is
 // checked); the arrow keys move between them, checking the one they reach, as the platforms do.

@@ -126,6 +126,18 @@ TEST_F(PreferencesWindowTest, TabGoesRoundTheWindowAsDesignedEnteringTheViewsAtT
   EXPECT_EQ(PressTab(*Form2, false), Form2->CheckBox1) << "Shift+Tab goes back";
 }
 
+// Where Tivrel is not available its switch is disabled: Tab and Shift+Tab pass it by.
+TEST_F(PreferencesWindowTest, TabPassesTheDisabledTivrelSwitchBy) {
+  Form2->RadioButton1->SetChecked(true);
+  Form2->CheckBox4->SetEnabled(false);
+  const std::vector<ui::TControl*> expected{Form2->Button1,   Form2->SpinEdit1, Form2->SpinEdit2,
+                                            Form2->RadioButton1, Form2->CheckBox3, Form2->CheckBox2,
+                                            Form2->CheckBox1};
+  EXPECT_EQ(ui::TabStops(*Form2), expected);
+  EXPECT_EQ(ui::NextInTabOrder(*Form2, Form2->SpinEdit2, true), Form2->RadioButton1);
+  EXPECT_EQ(ui::NextInTabOrder(*Form2, Form2->RadioButton1, false), Form2->SpinEdit2);
+}
+
 TEST_F(PreferencesWindowTest, TheArrowKeysMoveBetweenTheViewsAndCheckTheOneReached) {
   Form2->RadioButton1->SetChecked(true);
   for (int i = 0; i < 5; ++i) PressTab(*Form2);

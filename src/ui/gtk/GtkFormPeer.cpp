@@ -89,8 +89,9 @@ void GtkFormPeer::ApplyVisible() {
   const bool mapped = form_.Visible() && form_.Width() > 0 && form_.Height() > 0;
   if (mapped == static_cast<bool>(gtk_widget_get_visible(Widget()))) return;
   if (mapped) {
-    gtk_widget_show(Widget());
+    // Before GTK's own pick at the show, the first widget of its chain.
     if (form_.ActivateOnShow()) FocusFirstStop();
+    gtk_widget_show(Widget());
   } else {
     dragging_ = false;
     gtk_widget_hide(Widget());
