@@ -38,9 +38,11 @@ QApplication& OffscreenApplication() {
   return *application;
 }
 
-// One tick of a shown strip whose three status lines change (the clock moves on a second and
-// the memory figures change), then Qt paints what changed, as its event loop would next.
+// One tick of a shown strip, then Qt paints what changed, as its event loop would next. The
+// argument is how many status lines change: 2, the clock moves on a second and the memory
+// figure changes; 1, only the memory line, as on nine ticks in ten. The page file's line stays.
 void BM_StatusLineUpdateWithPaintQtOffscreen(benchmark::State& run) {
+  const bool clockMoves = run.range(0) == 2;
   OffscreenApplication();
   test::FakeHost host;
   SetCurrentHost(&host);
@@ -58,7 +60,8 @@ void BM_StatusLineUpdateWithPaintQtOffscreen(benchmark::State& run) {
     QApplication::processEvents();
     int second = 0;
     for (auto _ : run) {
-      host.now.Second = second = (second + 1) % 60;
+      second = (second + 1) % 60;
+      if (clockMoves) host.now.Second = second;
       host.memory->AvailPhys = (9000 + second) * kMB;
       test::FireTimer(*Form1->Timer1);
       QApplication::processEvents();
@@ -66,7 +69,7 @@ void BM_StatusLineUpdateWithPaintQtOffscreen(benchmark::State& run) {
   }
   SetCurrentHost(nullptr);
 }
-BENCHMARK(BM_StatusLineUpdateWithPaintQtOffscreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StatusLineUpdateWithPaintQtOffscreen)->Arg(2)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The floating strip's turn to refill its table: every letter asked through the Linux host.
 // Refreshes are kept apart as the strip's are (1.6 s, here 60 ms outside the measure), so each

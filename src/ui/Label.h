@@ -19,13 +19,28 @@ class TLabel : public TGraphicControl {
   void SetAlignment(TAlignment alignment) { Change(alignment_, alignment, Aspect::Style); }
 
   // How wide the caption is drawn in the label's font, as the widget set measures it; 0 before
-  // the label has its place on a window.
-  int TextWidth() const { return Widgets() == nullptr ? 0 : Widgets()->TextWidth(Font(), Caption()); }
+  // the label has its place on a window. The measure depends on the text and the font alone, so
+  // it is taken once for each: a status line whose text a tick left as it was costs no shaping.
+  int TextWidth() const {
+    if (Widgets() == nullptr) return 0;
+    if (measured_.widgets != Widgets() || measured_.text != Caption() || !(measured_.font == Font())) {
+      measured_ = {Widgets(), Caption(), Font(), Widgets()->TextWidth(Font(), Caption())};
+    }
+    return measured_.width;
+  }
 
  private:
   bool autoSize_ = true;
   bool transparent_ = false;
   TAlignment alignment_ = TAlignment::taLeftJustify;
+
+  struct Measure {
+    const WidgetSet* widgets = nullptr;
+    std::string text;
+    TFont font;
+    int width = 0;
+  };
+  mutable Measure measured_;
 };
 
 }  // namespace ui
