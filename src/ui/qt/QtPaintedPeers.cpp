@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "QtLook.h"
+#include "QtTextLines.h"
 #include "QtText.h"
 
 namespace ui::qt {
@@ -41,20 +42,44 @@ class BevelWidget : public QWidget {
 
 // A transparent label paints what lies beneath it itself, the parent's colour and the bevels
 // created before it, so that a new text repaints the label alone and not the window and its
-// bevels under it (Qt would otherwise paint every widget beneath a see-through one first).
+// bevels under it (Qt would otherwise paint every widget beneath a see-through one first). Its
+// text it draws from the kept line that the tick's measure laid out, as QLabel draws a plain
+// line at the top left, so that a new text is shaped once; any other text QLabel draws.
 class LabelWidget : public QLabel {
  public:
-  LabelWidget(QWidget* parent, TLabel& label) : QLabel(parent), label_(label) {}
+  LabelWidget(QWidget* parent, TLabel& label, QtTextLines& lines) : QLabel(parent), label_(label), lines_(lines) {}
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    if (label_.Transparent()) PaintBeneath();
-    QLabel::paintEvent(event);
+    if (!label_.Transparent()) {
+      QLabel::paintEvent(event);
+      return;
+    }
+    const QTextLayout* line = KeptLine();
+    {
+      QPainter painter(this);
+      PaintBeneath(painter);
+      if (line != nullptr) {
+        painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+        line->draw(&painter, contentsRect().topLeft());
+      }
+    }
+    if (line == nullptr) QLabel::paintEvent(event);
   }
 
  private:
-  void PaintBeneath() {
-    QPainter painter(this);
+  // The line QLabel would draw as its plain text, enabled, at the top left with no margin.
+  const QTextLayout* KeptLine() {
+    const Qt::Alignment align = alignment();
+    const bool topLeft = (align & Qt::AlignHorizontal_Mask) == Qt::AlignLeft && (align & Qt::AlignTop);
+    if (!isEnabled() || !topLeft || margin() != 0 || indent() > 0 || textFormat() != Qt::PlainText ||
+        layoutDirection() != Qt::LeftToRight) {
+      return nullptr;
+    }
+    return lines_.Line(font(), text());
+  }
+
+  void PaintBeneath(QPainter& painter) {
     painter.fillRect(rect(), parentWidget()->palette().color(QPalette::Window));
     const TControl* parent = label_.Parent();
     if (parent == nullptr) return;
@@ -69,6 +94,7 @@ class LabelWidget : public QLabel {
   }
 
   TLabel& label_;
+  QtTextLines& lines_;
 };
 
 // How far a transparent label that sizes itself reaches to the right: past any window's edge,
@@ -81,8 +107,8 @@ QtBevelPeer::QtBevelPeer(TBevel& bevel) : QtControlPeer(bevel, new BevelWidget(P
   ApplyAll();
 }
 
-QtLabelPeer::QtLabelPeer(TLabel& label)
-    : QtControlPeer(label, new LabelWidget(ParentWidget(label), label)), label_(label) {
+QtLabelPeer::QtLabelPeer(TLabel& label, QtTextLines& lines)
+    : QtControlPeer(label, new LabelWidget(ParentWidget(label), label, lines)), label_(label) {
   auto* widget = static_cast<QLabel*>(Widget());
   widget->setWordWrap(false);
   widget->setTextFormat(Qt::PlainText);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "QtControlPeer.h"
+#include "QtTextLines.h"
 #include "ui/Bevel.h"
 #include "ui/Label.h"
 
@@ -15,7 +16,7 @@ class QtBevelPeer : public QtControlPeer {
 
 class QtLabelPeer : public QtControlPeer {
  public:
-  explicit QtLabelPeer(TLabel& label);
+  QtLabelPeer(TLabel& label, QtTextLines& lines);
 
  protected:
   void ApplyText() override;

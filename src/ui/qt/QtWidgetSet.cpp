@@ -55,7 +55,7 @@ class QtPeerFactory final : public ControlVisitor {
   std::unique_ptr<ControlPeer> peer;
 
   void Visit(TForm& form) override { peer = std::make_unique<QtFormPeer>(form, widgets_); }
-  void Visit(TLabel& label) override { peer = std::make_unique<QtLabelPeer>(label); }
+  void Visit(TLabel& label) override { peer = std::make_unique<QtLabelPeer>(label, widgets_.TextLines()); }
   void Visit(TBevel& bevel) override { peer = std::make_unique<QtBevelPeer>(bevel); }
   void Visit(TButton& button) override { peer = std::make_unique<QtButtonPeer>(button); }
   void Visit(TCheckBox& box) override {
@@ -132,7 +132,7 @@ void QtWidgetSet::RaiseShownForm() {
 }
 
 int QtWidgetSet::TextWidth(const TFont& font, const std::string& text) {
-  return QFontMetrics(ToQFont(font)).horizontalAdvance(ToQString(text));
+  return textLines_.Width(ToQFont(font), ToQString(text));
 }
 
 }  // namespace ui::qt

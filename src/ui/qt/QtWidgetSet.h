@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "QtTaskBarEntry.h"
+#include "QtTextLines.h"
 #include "ui/Peer.h"
 
 #include <QMessageBox>
@@ -26,7 +27,12 @@ class QtWidgetSet : public WidgetSet {
   void Quit() override;
   void ShowErrorBox(const std::string& text, const std::string& caption, std::function<void()> onClosed) override;
   void Beep() override;
+  // Through the kept lines, so that the paint of a label's new text reuses the line its
+  // measure laid out.
   int TextWidth(const TFont& font, const std::string& text) override;
+
+  // The lines the labels' measures and paints share.
+  QtTextLines& TextLines() { return textLines_; }
 
   // The error box on screen, if any (for tests).
   QMessageBox* ErrorBox() const { return errorBox_.data(); }
@@ -45,6 +51,7 @@ class QtWidgetSet : public WidgetSet {
   bool placesPopupsItself_ = false;
   void RaiseShownForm();
 
+  QtTextLines textLines_;
   QPointer<QMessageBox> errorBox_;
   QtTaskBarEntry taskBarEntry_;
   std::vector<QtFormPeer*> shownForms_;  // in the order they were shown

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <string>
 
 #include "support/UserActions.h"
@@ -352,6 +354,34 @@ TEST_F(QtPeersTest, ATransparentLabelShowsTheBevelBeneathItAndANewTextKeepsItsSi
   for (int x = 1; x < 144; ++x) EXPECT_EQ(picture.pixel(x, 16), light) << "the bevel's top line at x " << x;
   for (int y = 17; y < 31; ++y) EXPECT_EQ(picture.pixel(144, y), shadow) << "the bevel's right line at y " << y;
   EXPECT_EQ(picture.pixel(170, 20), face) << "beyond the bevel, the window's colour";
+}
+
+// A transparent label draws its text from the line its measure laid out; what it draws is what
+// a label drawn by QLabel shows for the same text in the same font, and its measure is the one
+// QFontMetrics gives.
+TEST_F(QtPeersTest, ATransparentLabelDrawsAndMeasuresItsTextAsQLabelAndQFontMetricsDo) {
+  ui::TForm* form = NewForm({0, 0, 300, 60});
+  ui::TFont font;
+  font.Name = "Arial Narrow";
+  font.Color = ui::TColor::clBlack;
+  auto* drawnByQLabel = ui::Create<ui::TLabel>(*form, "Reference");
+  drawnByQLabel->SetBounds({8, 4, 3, 15});
+  drawnByQLabel->SetFont(font);
+  auto* transparent = ui::Create<ui::TLabel>(*form, "Label");
+  transparent->SetBounds({8, 30, 3, 15});
+  transparent->SetFont(font);
+  transparent->SetTransparent(true);
+  form->SetVisible(true);
+  for (const char* text : {"Mem(KB): 995 016/4 644", "T: 12:05:09  D: 25.12.2026", "Page(MB): -12 / 0",
+                           "AVAWATo fi fl", "Tab\there", "A&B", "\xe9t\xe9"}) {
+    SCOPED_TRACE(text);
+    drawnByQLabel->SetCaption(text);
+    transparent->SetCaption(text);
+    EXPECT_EQ(transparent->TextWidth(), QFontMetrics(Native(*transparent)->font()).horizontalAdvance(QString::fromLatin1(text)));
+    const QImage picture = Native(*form)->grab().toImage();
+    const int width = std::max(transparent->TextWidth(), 1) + 4;
+    EXPECT_EQ(picture.copy(8, 30, width, 15), picture.copy(8, 4, width, 15));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#include "QtTextLines.h"
+
+#include <QFontMetrics>
+#include <QTextLine>
+#include <algorithm>
+
+namespace ui::qt {
+namespace {
+
+// Tabs, line breaks and mnemonics are drawn and measured by rules of their own.
+bool PlainLine(const QString& text) {
+  if (text.isEmpty()) return false;
+  return std::none_of(text.begin(), text.end(), [](QChar c) {
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0) || c == u'&';
+  });
+}
+
+// Wide enough that no line of a label wraps.
+constexpr qreal kUnwrapped = 1e6;
+
+}  // namespace
+
+const QTextLayout* QtTextLines::Line(const QFont& font, const QString& text) {
+  if (!PlainLine(text)) return nullptr;
+  const auto found = std::find_if(kept_.begin(), kept_.end(),
+                                  [&](const Kept& kept) { return kept.text == text && kept.font == font; });
+  if (found != kept_.end()) return found->line.get();
+  auto layout = std::make_unique<QTextLayout>(text, font);
+  layout->beginLayout();
+  QTextLine line = layout->createLine();
+  line.setLineWidth(kUnwrapped);
+  layout->endLayout();
+  if (kept_.size() == kKept) kept_.pop_back();
+  kept_.push_front({font, text, std::move(layout)});
+  return kept_.front().line.get();
+}
+
+int QtTextLines::Width(const QFont& font, const QString& text) {
+  const QTextLayout* layout = Line(font, text);
+  if (layout == nullptr) return QFontMetrics(font).horizontalAdvance(text);
+  return qRound(layout->lineAt(0).horizontalAdvance());
+}
+
+}  // namespace ui::qt
