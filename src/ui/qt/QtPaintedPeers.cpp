@@ -146,6 +146,14 @@ void QtLabelPeer::ApplyBounds() {
   if (label_.AutoSize()) {
     width = std::max(r.Width, label_.Transparent() ? kTransparentLabelReach : Widget()->sizeHint().width());
   }
+  // A transparent label's size is fixed, so that a new text asks its window for no layout pass
+  // (Qt posts one to the parent of a widget whose size may vary).
+  if (label_.Transparent()) {
+    Widget()->setFixedSize(width, r.Height);
+  } else {
+    Widget()->setMinimumSize(0, 0);
+    Widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
   Widget()->setGeometry(r.Left, r.Top, width, r.Height);
 }
 
