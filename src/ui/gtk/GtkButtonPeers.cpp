@@ -40,7 +40,8 @@ void GtkButtonPeer::ApplyStyle() {
   SetFocusable(Widget(), control_);
 }
 
-GtkTogglePeer::GtkTogglePeer(TControl& control, bool round) : GtkControlPeer(control, gtk_check_button_new()) {
+GtkTogglePeer::GtkTogglePeer(TControl& control, bool round)
+    : GtkControlPeer(control, gtk_check_button_new()), round_(round) {
   if (round) {
     gtk_style_context_add_class(gtk_widget_get_style_context(Widget()), "marqel-round");
     // The arrow keys move to the next radio button of the group and check it.
@@ -78,6 +79,10 @@ void GtkTogglePeer::ApplyChecked() {
 void GtkTogglePeer::ApplyStyle() {
   GtkControlPeer::ApplyStyle();
   SetFocusable(Widget(), control_);
+  // Tab enters a group of radio buttons at the chosen one and the arrow keys go on to the next,
+  // whatever their own TabStop says (it only keeps them out of Tab's order); GTK refuses the
+  // focus to a widget that cannot take it.
+  if (round_) gtk_widget_set_can_focus(Widget(), TRUE);
 }
 
 }  // namespace ui::gtk

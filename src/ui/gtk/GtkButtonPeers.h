@@ -33,6 +33,7 @@ class GtkTogglePeer : public GtkControlPeer {
 
  private:
   static void OnToggled(GtkToggleButton* button, gpointer self);
+  const bool round_;
   bool applying_ = false;
 };
 
