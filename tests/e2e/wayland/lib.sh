@@ -2,8 +2,8 @@
 # sway refuses to run as root), a fresh HOME and XDG_CONFIG_HOME, the real program, the virtual
 # pointer, and screenshots read back as pixels.
 #
-# Environment: MARQEL_BIN, MARQEL_VIRTUAL_POINTER, MARQEL_PLAIN_WINDOW, MARQEL_REMOTE_POINTER (the
-# test programs).
+# Environment: MARQEL_BIN, MARQEL_VIRTUAL_POINTER, MARQEL_VIRTUAL_KEYBOARD, MARQEL_PLAIN_WINDOW,
+# MARQEL_REMOTE_POINTER (the test programs).
 # A test that cannot get a compositor ends with status 77, which CTest counts as skipped.
 set -u
 
@@ -14,7 +14,7 @@ export HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_RUNTIME_DIR="$
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM GDK_BACKEND SWAYSOCK SESSION_MANAGER
-SWAY_PID="" MUTTER_PID="" MARQEL_PID="" POINTER_PID="" PLAIN_PID=""
+SWAY_PID="" MUTTER_PID="" MARQEL_PID="" POINTER_PID="" KEYBOARD_PID="" PLAIN_PID=""
 SCREEN_W=1024 SCREEN_H=768
 
 fail() {
@@ -32,9 +32,9 @@ skip() {
 }
 
 cleanup() {
-  exec 7>&- 2>/dev/null
+  exec 7>&- 8>&- 2>/dev/null
   local pid
-  for pid in "$MARQEL_PID" "$PLAIN_PID" "$POINTER_PID" "$SWAY_PID" "$MUTTER_PID"; do
+  for pid in "$MARQEL_PID" "$PLAIN_PID" "$POINTER_PID" "$KEYBOARD_PID" "$SWAY_PID" "$MUTTER_PID"; do
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
   done
   wait 2>/dev/null
@@ -95,6 +95,28 @@ pointer() {
   wait_for 3 "the pointer did '$*'" pointer_answered "$before"
 }
 pointer_answered() { [ "$(grep -c ok "$E2E_DIR/pointer.out")" -gt "$1" ]; }
+
+# The virtual keyboard, for a test that types: one keyboard with a "us" keymap, held open from
+# here to the end, as a real one would be. It reads its commands from a pipe (fd 8) and answers
+# each with "ok".
+start_keyboard() {
+  mkfifo "$E2E_DIR/keyboard.in"
+  "$MARQEL_VIRTUAL_KEYBOARD" <"$E2E_DIR/keyboard.in" >"$E2E_DIR/keyboard.out" 2>&1 &
+  KEYBOARD_PID=$!
+  exec 8>"$E2E_DIR/keyboard.in"
+  wait_for 5 "the virtual keyboard is ready" grep -q ready "$E2E_DIR/keyboard.out"
+}
+
+# keyboard key NAME... | keyboard type TEXT: see virtual_keyboard.c.
+keyboard() {
+  local before
+  before=$(grep -c -e ok -e error "$E2E_DIR/keyboard.out")
+  echo "$*" >&8
+  wait_for 3 "the keyboard did '$*'" keyboard_answered "$before"
+  grep error "$E2E_DIR/keyboard.out" && fail "the keyboard could not do '$*'"
+  return 0
+}
+keyboard_answered() { [ "$(grep -c -e ok -e error "$E2E_DIR/keyboard.out")" -gt "$1" ]; }
 
 move_to() { pointer move "$1" "$2"; }
 click_at() { pointer move "$1" "$2"; pointer click; }
