@@ -3,8 +3,12 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <string>
+
+#include "app/TerminationSignals.h"
 
 namespace marqel {
 namespace {
@@ -20,31 +24,32 @@ std::string ThisProgramsFolder() {
   return slash == std::string::npos ? std::string() : program.substr(0, slash);
 }
 
-bool Runnable(const std::string& path) { return !path.empty() && access(path.c_str(), X_OK) == 0; }
+bool Runnable(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
 
-}  // namespace
-
+// Where the layer-shell program lies; empty when neither place holds it.
 std::string LayerShellProgram() {
-  if (ThisProgramsFolder().empty()) return {};
-  const std::string beside = ThisProgramsFolder() + "/" + kProgramName;
-  if (Runnable(beside)) return beside;
+  const std::string folder = ThisProgramsFolder();
+  if (folder.empty()) return {};
   // Installed, the program lies in <prefix>/bin and its private programs in <prefix>/lib/marqel,
   // whatever the prefix.
-  const std::string installed = ThisProgramsFolder() + "/../lib/marqel/" + kProgramName;
-  if (Runnable(installed)) return installed;
+  for (const std::string& candidate : {folder + "/" + kProgramName, folder + "/../lib/marqel/" + kProgramName}) {
+    if (Runnable(candidate)) return candidate;
+  }
   return {};
 }
 
-void HandOverToLayerShell(char** argv) {
+}  // namespace
+
+std::string HandOverToLayerShell(char** argv) {
   const std::string program = LayerShellProgram();
-  if (program.empty()) return;
-  sigset_t termination;
-  sigemptyset(&termination);
-  for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&termination, signal);
+  if (program.empty()) return std::string(kProgramName) + " is missing";
+  const sigset_t termination = TerminationSignalSet();
   sigset_t before;
   sigprocmask(SIG_BLOCK, &termination, &before);
   execv(program.c_str(), argv);
+  const int failure = errno;
   sigprocmask(SIG_SETMASK, &before, nullptr);
+  return program + ": " + std::strerror(failure);
 }
 
 }  // namespace marqel

@@ -6,15 +6,12 @@
 
 namespace marqel {
 
-// Where the layer-shell program lies: beside this program (a build tree), else in the private
-// programs folder of the installation, lib/marqel beside this program's bin. Empty when neither
-// holds it.
-std::string LayerShellProgram();
-
-// Replaces this process by the layer-shell program with the same arguments. The termination
-// signals stay blocked across the hand-over, so one that comes meanwhile waits for the other
-// program's handlers rather than ending the process. Returns only when the program could not
-// be started, with the signals as they were.
-void HandOverToLayerShell(char** argv);
+// Replaces this process by the layer-shell program with the same arguments. The program lies
+// beside this one (a build tree), else in the private programs folder of the installation,
+// lib/marqel beside this program's bin. The termination signals stay blocked across the
+// hand-over, so one that comes meanwhile waits for the other program's handlers rather than
+// ending the process. Returns only when the program could not be started, with the signals as
+// they were and the reason in a few words.
+std::string HandOverToLayerShell(char** argv);
 
 }  // namespace marqel

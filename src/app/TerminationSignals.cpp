@@ -40,6 +40,13 @@ void DrainPipe() {
 
 }  // namespace
 
+sigset_t TerminationSignalSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal : kTerminationSignals) sigaddset(&set, signal);
+  return set;
+}
+
 void CatchTerminationSignals() {
   if (signalPipe[0] != -1) return;
   if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;

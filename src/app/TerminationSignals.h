@@ -10,6 +10,8 @@
 // kept signals to the event loop.
 #pragma once
 
+#include <signal.h>
+
 #include <memory>
 
 class QSocketNotifier;
@@ -18,6 +20,9 @@ namespace marqel {
 
 // Safe to call more than once; the later calls do nothing.
 void CatchTerminationSignals();
+
+// SIGTERM, SIGHUP and SIGINT, for blocking them across a hand-over to another program.
+sigset_t TerminationSignalSet();
 
 // For an event loop other than Qt's: the descriptor that becomes readable once a termination
 // signal was kept (-1 when none can be), and the step that empties it before the loop is ended.

@@ -12,9 +12,7 @@ namespace {
 // ends it with status 0; one that came during the hand-over is delivered now.
 void CatchTerminationSignalsFirst(int, char**, char**) {
   marqel::CatchTerminationSignals();
-  sigset_t termination;
-  sigemptyset(&termination);
-  for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&termination, signal);
+  const sigset_t termination = marqel::TerminationSignalSet();
   sigprocmask(SIG_UNBLOCK, &termination, nullptr);
 }
 [[gnu::used, gnu::section(".preinit_array")]] void (*const catchFirst)(int, char**, char**) =

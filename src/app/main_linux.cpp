@@ -1,6 +1,7 @@
 // The entry point on the Linux desktop: the Qt peers on X11; on a Wayland compositor with
 // layer-shell it hands over to the GTK program (see PeerSetChoice.h, LayerShellHandOver.h).
 #include <cstdio>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/LayerShellHandOver.h"
@@ -24,9 +25,9 @@ int main(int argc, char** argv) {
   if (const auto status = marqel::AnswerCommandLine(argc, argv, marqel::ToolkitOptions::Qt)) return *status;
   const marqel::SessionFacts facts = marqel::ReadSessionFacts(argc, argv);
   if (marqel::ChoosePeerSet(facts, marqel::CompositorOffersLayerShell) == marqel::PeerSet::GtkLayerShell) {
-    marqel::HandOverToLayerShell(argv);
+    const std::string why = marqel::HandOverToLayerShell(argv);
     std::fprintf(stderr, "Marqel could not start its Wayland program (%s); it runs through XWayland.\n",
-                 marqel::LayerShellProgram().empty() ? "marqel-layer-shell is missing" : "it failed to start");
+                 why.c_str());
   }
   return marqel::RunQtSession(argc, argv, facts.WaylandSession);
 }

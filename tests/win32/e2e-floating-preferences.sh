@@ -14,18 +14,12 @@ exe=$1
 prefix=$2
 . "$here/wine-e2e-lib.sh"
 
-wine_environment "$prefix"
-wine_prefix_ready "$prefix" || fail "the Wine prefix could not be made"
-start_display
-trap 'stop_program; wine_set_driver null; stop_display' EXIT
-wine_set_driver x11 || fail "the X11 driver could not be chosen"
+start_wine_session "$prefix"
 wine reg delete 'HKCU\Software\Marqel' /f >/dev/null 2>&1
 wine reg add 'HKCU\Software\Marqel' /v checkbox4 /d 0 /f >/dev/null 2>&1  # no Tivrel: the pointer is the test's
 wineserver -w
 
-xdotool mousemove 500 400
-wine "$exe" >"$E2E_DIR/marqel.log" 2>&1 &
-MARQEL_PID=$!
+start_program
 
 # The strip opens beside the pointer, and floats where it stood: a touch at 620 keeps it below
 # the preferences window (147 to 429), so nothing of the strip covers the pixels looked at.

@@ -89,9 +89,7 @@ files_kb=$(($(du -skL "$install_dir" | cut -f1)))
 # 3: the installed program on a private X server.
 start_display
 wine_set_driver x11 || fail "the X11 driver could not be chosen"
-xdotool mousemove 500 400
-wine "$install_dir/marqel.exe" >"$E2E_DIR/marqel.log" 2>&1 &
-MARQEL_PID=$!
+start_program "$install_dir/marqel.exe"
 wait_for 30 "the installed program's strip shown at the left edge" strip_shown_after_touch 300
 read -r x _ _ _ < <(geometry_of "$(visible_strip)")
 expect_eq "$x" 0 "the strip's left"

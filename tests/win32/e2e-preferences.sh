@@ -11,17 +11,11 @@ exe=$1
 prefix=$2
 . "$here/wine-e2e-lib.sh"
 
-wine_environment "$prefix"
-wine_prefix_ready "$prefix" || fail "the Wine prefix could not be made"
-start_display
-trap 'stop_program; wine_set_driver null; stop_display' EXIT
-wine_set_driver x11 || fail "the X11 driver could not be chosen"
+start_wine_session "$prefix"
 wine reg delete 'HKCU\Software\Marqel' /f >/dev/null 2>&1
 wineserver -w
 
-xdotool mousemove 500 400
-wine "$exe" >"$E2E_DIR/marqel.log" 2>&1 &
-MARQEL_PID=$!
+start_program
 
 # The strip starts 0 pixels high, so nothing is mapped until the left edge is touched.
 wait_for 30 "the strip shown at the left edge" strip_shown_after_touch 300

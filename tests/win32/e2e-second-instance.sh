@@ -10,16 +10,10 @@ exe=$1
 prefix=$2
 . "$here/wine-e2e-lib.sh"
 
-wine_environment "$prefix"
-wine_prefix_ready "$prefix" || fail "the Wine prefix could not be made"
-start_display
-trap 'stop_program; wine_set_driver null; stop_display' EXIT
-wine_set_driver x11 || fail "the X11 driver could not be chosen"
+start_wine_session "$prefix"
 wineserver -w
 
-xdotool mousemove 500 400
-wine "$exe" >"$E2E_DIR/marqel.log" 2>&1 &
-MARQEL_PID=$!
+start_program
 wait_for 30 "the strip shown at the left edge" strip_shown_after_touch 300
 
 wine "$exe" >"$E2E_DIR/second.out" 2>"$E2E_DIR/second.err" &
@@ -43,9 +37,7 @@ kill -s KILL "$MARQEL_PID"
 wait "$MARQEL_PID" 2>/dev/null
 MARQEL_PID=""
 wineserver -w
-xdotool mousemove 500 400
-wine "$exe" >"$E2E_DIR/marqel.log" 2>&1 &
-MARQEL_PID=$!
+start_program
 wait_for 30 "the strip of a start after a crash" strip_shown_after_touch 300
 read -r x y w h < <(geometry_of "$(visible_strip)")
 click_at $((x + w - 15 + 7)) $((y + 8))  # "X"

@@ -27,6 +27,24 @@ start_display() {
   export DISPLAY=":$(head -n 1 "$E2E_DIR/display")"
 }
 
+# The start of most tests: the prefix ready, a private X server and Wine's X11 driver on it; at
+# the end the program stopped, the null driver back for the other tests, the server gone.
+start_wine_session() {
+  wine_environment "$1"
+  wine_prefix_ready "$1" || fail "the Wine prefix could not be made"
+  start_display
+  trap 'stop_program; wine_set_driver null; stop_display' EXIT
+  wine_set_driver x11 || fail "the X11 driver could not be chosen"
+}
+
+# start_program [EXE]: the program (`exe` unless named) started with the pointer away from the
+# left edge, its output in marqel.log; MARQEL_PID is its process.
+start_program() {
+  xdotool mousemove 500 400
+  wine "${1:-$exe}" >"$E2E_DIR/marqel.log" 2>&1 &
+  MARQEL_PID=$!
+}
+
 # A program left running by a failed test is stopped first, so that Wine can wind down.
 stop_program() {
   [ -n "$MARQEL_PID" ] || return 0

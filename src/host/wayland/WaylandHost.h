@@ -30,7 +30,7 @@ class WaylandHost : public LinuxHost {
   std::chrono::milliseconds period_{100};
   std::chrono::steady_clock::time_point watchedSince_;
   unsigned pending_ = 0;
-  std::optional<ui::gtk::ScreenPoint> handedOver_;  // the position at the last touch handed over  // the idle source that hands a touch to the strip
+  std::optional<ui::gtk::ScreenPoint> handedOver_;  // the position at the last touch handed over
 };
 
 }  // namespace marqel

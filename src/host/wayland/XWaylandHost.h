@@ -1,8 +1,8 @@
 // The Linux host for the X11 program under a Wayland compositor without layer-shell (XWayland).
 // The pointer is the X server's, except while the edge sensor feels it at the left edge, where
 // XWayland itself may not know it, and while it lies over no X window, where XWayland keeps
-// only the last place it knew: then it is unknown. The strip keeps its ticks: the X11 edge watch's raw motion
-// misses the pointer over native Wayland windows.
+// only the last place it knew: then it is unknown. The strip keeps its ticks: the X11 edge
+// watch's raw motion misses the pointer over native Wayland windows.
 #pragma once
 
 #include "host/linux/LinuxHost.h"

@@ -78,11 +78,11 @@ void GtkTogglePeer::ApplyChecked() {
 
 void GtkTogglePeer::ApplyStyle() {
   GtkControlPeer::ApplyStyle();
-  SetFocusable(Widget(), control_);
   // Tab enters a group of radio buttons at the chosen one and the arrow keys go on to the next,
   // whatever their own TabStop says (it only keeps them out of Tab's order); GTK refuses the
   // focus to a widget that cannot take it.
-  if (round_) gtk_widget_set_can_focus(Widget(), TRUE);
+  gtk_widget_set_can_focus(Widget(), round_ || control_.TabStop());
+  gtk_widget_set_focus_on_click(Widget(), control_.TabStop());
 }
 
 }  // namespace ui::gtk

@@ -1,8 +1,8 @@
 // Where the pointer is, as far as Marqel's own surfaces tell. A Wayland client learns of the
 // pointer only while it lies over one of its surfaces; each surface (the forms and the edge
 // sensor) says where its top-left corner stands on the screen (the left output, whose top-left
-// corner is 0, 0), and every enter and motion event on it gives the pointer's screen position. Once the pointer has left them all it is
-// "elsewhere": the position is then unknown.
+// corner is 0, 0), and every enter and motion event on it gives the pointer's screen position.
+// Once the pointer has left them all it is "elsewhere": the position is then unknown.
 //
 // A leave followed at once by an enter on another of our surfaces (the strip mapped over the
 // sensor) is one move, not a trip elsewhere: the leave counts only once the events that came

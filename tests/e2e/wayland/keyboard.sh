@@ -12,27 +12,6 @@ start_keyboard
 move_to 600 600
 start_marqel
 PX=600 PY=600
-rect() { shown_rect --ignore "$PX" "$PY"; }
-until_rect() {
-  local want=$1 deadline got
-  deadline=$(($(date +%s%N) + 3000000000))
-  while :; do
-    got=$(rect)
-    [ "$got" = "$want" ] && return 0
-    [ "$(date +%s%N)" -lt "$deadline" ] || fail "${2:-shown}: expected '$want', got '$got'"
-    sleep 0.1
-  done
-}
-until_shown() {
-  local deadline got
-  deadline=$(($(date +%s%N) + 3000000000))
-  while :; do
-    got=$(rect)
-    [ "$got" != none ] && { sleep 0.2; rect; return 0; }
-    [ "$(date +%s%N)" -lt "$deadline" ] || fail "$1: nothing was shown"
-    sleep 0.1
-  done
-}
 
 # Opens the preferences from the strip and clicks its painted version line, which takes the
 # keyboard for the window and the focus from no control.

@@ -14,29 +14,8 @@ case "$(readlink "/proc/$MARQEL_PID/exe")" in
   *) fail "the process runs $(readlink "/proc/$MARQEL_PID/exe"), not marqel-layer-shell" ;;
 esac
 PX=600 PY=600
-rect() { shown_rect --ignore "$PX" "$PY"; }
 go() { PX=$1 PY=$2; move_to "$1" "$2"; }
 click() { PX=$1 PY=$2; click_at "$1" "$2"; }
-until_rect() {
-  local want=$1 deadline got
-  deadline=$(($(date +%s%N) + 3000000000))
-  while :; do
-    got=$(rect)
-    [ "$got" = "$want" ] && return 0
-    [ "$(date +%s%N)" -lt "$deadline" ] || fail "${2:-shown}: expected '$want', got '$got'"
-    sleep 0.1
-  done
-}
-until_shown() {
-  local deadline got
-  deadline=$(($(date +%s%N) + 3000000000))
-  while :; do
-    got=$(rect)
-    [ "$got" != none ] && { sleep 0.2; rect; return 0; }
-    [ "$(date +%s%N)" -lt "$deadline" ] || fail "$1: nothing was shown"
-    sleep 0.1
-  done
-}
 
 until_rect none "at start"
 

@@ -160,16 +160,30 @@ wait_for() {
   fail "timed out after ${seconds}s waiting for: $what"
 }
 
-# wait_for_rect SECONDS WANT [BACKGROUND_X BACKGROUND_Y]: until the shown rectangle is WANT.
-wait_for_rect() {
-  local seconds=$1 want=$2
-  shift 2
-  local deadline got
-  deadline=$(($(date +%s%N) + seconds * 1000000000))
+# What is shown, the pointer's own pixels at PX, PY (where the script last put it) left out.
+rect() { shown_rect --ignore "$PX" "$PY"; }
+
+# until_rect WANT [WHAT]: until what is shown is WANT, for RECT_SECONDS (3) at most.
+until_rect() {
+  local want=$1 deadline got
+  deadline=$(($(date +%s%N) + ${RECT_SECONDS:-3} * 1000000000))
   while :; do
-    got=$(shown_rect "$@")
+    got=$(rect)
     [ "$got" = "$want" ] && return 0
-    [ "$(date +%s%N)" -lt "$deadline" ] || fail "shown: expected '$want', got '$got'"
+    [ "$(date +%s%N)" -lt "$deadline" ] || fail "${2:-shown}: expected '$want', got '$got'"
+    sleep 0.1
+  done
+}
+
+# until_shown WHAT: until something is shown, for RECT_SECONDS (3) at most; then prints it once
+# it has settled.
+until_shown() {
+  local deadline got
+  deadline=$(($(date +%s%N) + ${RECT_SECONDS:-3} * 1000000000))
+  while :; do
+    got=$(rect)
+    [ "$got" != none ] && { sleep 0.2; rect; return 0; }
+    [ "$(date +%s%N)" -lt "$deadline" ] || fail "$1: nothing was shown"
     sleep 0.1
   done
 }

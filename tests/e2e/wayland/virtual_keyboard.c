@@ -15,12 +15,12 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/mman.h>
-#include <time.h>
 #include <unistd.h>
 #include <wayland-client.h>
 #include <xkbcommon/xkbcommon.h>
 
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
+#include "test_client.h"
 
 /* The evdev key codes are the XKB key codes less 8. */
 enum { kEvdevOffset = 8 };
@@ -42,17 +42,7 @@ static void on_global(void *data, struct wl_registry *registry, uint32_t name, c
   }
 }
 
-static void on_global_remove(void *data, struct wl_registry *registry, uint32_t name) {
-  (void)data, (void)registry, (void)name;
-}
-
 static const struct wl_registry_listener registry_listener = {on_global, on_global_remove};
-
-static uint32_t now_ms(void) {
-  struct timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return (uint32_t)(t.tv_sec * 1000 + t.tv_nsec / 1000000);
-}
 
 static int upload_keymap(void) {
   struct xkb_context *context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);

@@ -22,18 +22,7 @@ fi
 
 move_to 600 600
 start_marqel --x11
-PX=600 PY=600
-rect() { shown_rect --ignore "$PX" "$PY"; }
-until_rect() {
-  local want=$1 deadline got
-  deadline=$(($(date +%s%N) + 5000000000))
-  while :; do
-    got=$(rect)
-    [ "$got" = "$want" ] && return 0
-    [ "$(date +%s%N)" -lt "$deadline" ] || fail "${2:-shown}: expected '$want', got '$got'"
-    sleep 0.1
-  done
-}
+PX=600 PY=600 RECT_SECONDS=5
 until_rect none "at start"
 
 PX=0 PY=300
