@@ -1,7 +1,6 @@
 #include "QtSession.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMetaObject>
 #include <QScreen>
 #include <csignal>
@@ -11,6 +10,7 @@
 #include <utility>
 
 #include "app/InstanceLock.h"
+#include "app/QtWindowIcon.h"
 #include "app/Startup.h"
 #include "app/TerminationSignals.h"
 #include "app/X11Display.h"
@@ -55,7 +55,7 @@ int RunQtSession(int argc, char** argv, bool underWayland) {
   // The class of every window (WM_CLASS "marqel", "Marqel": the program's file name, then this).
   QApplication::setApplicationName("Marqel");
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(QIcon(":/icons/marqel.png"));
+  QApplication::setWindowIcon(ProgramIcon());
   // The desktop file's name, so that task bars match the windows to the menu entry.
   QGuiApplication::setDesktopFileName("example.marqel.Marqel");
 
