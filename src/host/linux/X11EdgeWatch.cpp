@@ -84,7 +84,7 @@ struct X11EdgeWatch::Shared {
   Touched touched;
   int wake = -1;  // an eventfd that ends the thread's sleep
   std::unique_ptr<XConnection> display;
-  std::unique_ptr<X11WarpRecord> warps;  // nothing where the server does not record
+  std::unique_ptr<X11WarpRecord> warps;  // on `display`, so it goes first; nothing where the server does not record
 };
 
 X11EdgeWatch::X11EdgeWatch(Post post, ui::DeviceScale scale)
@@ -111,7 +111,7 @@ bool X11EdgeWatch::Watch(std::chrono::milliseconds period, Touched touched) {
     shared_->wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (shared_->wake < 0) return false;
     shared_->display = std::move(display);
-    shared_->warps = X11WarpRecord::Start();
+    shared_->warps = X11WarpRecord::Start(*shared_->display);
     thread_ = std::thread([this] { Run(); });
     pthread_setname_np(thread_.native_handle(), "edge watch");
   }

@@ -1,89 +1,100 @@
 #include "X11WarpRecord.h"
 
-#include <X11/Xlib.h>
-#include <X11/Xproto.h>
-#include <X11/extensions/record.h>
+#include <xcb/record.h>
+#include <xcb/xcbext.h>  // xcb_poll_for_reply
+
+#include <cstdlib>
+#include <utility>
+
+#include "XConnection.h"
 
 namespace marqel::linuxhost {
-
-struct X11WarpRecord::Connections {
-  Display* control = nullptr;
-  Display* data = nullptr;
-  XRecordContext context = 0;
-  bool warped = false;
-  bool broken = false;  // the server went away: Xlib must not be called on these again
-
-  ~Connections() {
-    if (broken) return;
-    if (context != 0) {
-      XRecordDisableContext(control, context);
-      XRecordFreeContext(control, context);
-      XSync(control, False);
-    }
-    if (data != nullptr) XCloseDisplay(data);
-    if (control != nullptr) XCloseDisplay(control);
-  }
-};
-
 namespace {
 
-void Intercepted(XPointer closure, XRecordInterceptData* record) {
-  if (record->category == XRecordFromClient) reinterpret_cast<X11WarpRecord::Connections*>(closure)->warped = true;
-  XRecordFreeData(record);
+// What a record holds, by the protocol's numbering.
+constexpr std::uint8_t kFromClient = 1;
+constexpr std::uint8_t kEndOfData = 5;
+
+template <class Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+ReplyPtr<Reply> Owned(Reply* reply) {
+  return ReplyPtr<Reply>(reply, &std::free);
 }
 
-// Xlib ends the whole process when a connection breaks, unless its exit handler returns. The
-// window framework's own connection reports the broken server and ends the program its way.
-void ConnectionBroke(Display*, void* closure) { static_cast<X11WarpRecord::Connections*>(closure)->broken = true; }
+bool HasRecord(xcb_connection_t* connection) {
+  const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_record_id);
+  if (extension == nullptr || extension->present == 0) return false;
+  return Owned(xcb_record_query_version_reply(
+                   connection, xcb_record_query_version(connection, XCB_RECORD_MAJOR_VERSION, XCB_RECORD_MINOR_VERSION),
+                   nullptr)) != nullptr;
+}
 
-// Xlib's own handler ends the process before the exit handler is asked; this one only returns.
-int ReportNothing(Display*) { return 0; }
-
-Display* OpenDisplay(X11WarpRecord::Connections& connections) {
-  XSetIOErrorHandler(&ReportNothing);
-  Display* display = XOpenDisplay(nullptr);
-  if (display != nullptr) XSetIOErrorExitHandler(display, &ConnectionBroke, &connections);
-  return display;
+// A context recording the WarpPointer requests of every client, present and future; 0 when
+// the server refuses it.
+std::uint32_t CreateWarpContext(xcb_connection_t* connection) {
+  const std::uint32_t context = xcb_generate_id(connection);
+  xcb_record_range_t range{};
+  range.core_requests.first = XCB_WARP_POINTER;
+  range.core_requests.last = XCB_WARP_POINTER;
+  const xcb_record_client_spec_t clients = XCB_RECORD_CS_ALL_CLIENTS;
+  xcb_generic_error_t* error =
+      xcb_request_check(connection, xcb_record_create_context_checked(connection, context, 0, 1, 1, &clients, &range));
+  if (error == nullptr) return context;
+  std::free(error);
+  return 0;
 }
 
 }  // namespace
 
-std::unique_ptr<X11WarpRecord> X11WarpRecord::Start() {
-  auto connections = std::make_unique<Connections>();
-  connections->control = OpenDisplay(*connections);
-  if (connections->control == nullptr) return nullptr;
-  connections->data = OpenDisplay(*connections);
-  int major = 0, minor = 0;
-  if (connections->data == nullptr || !XRecordQueryVersion(connections->control, &major, &minor)) return nullptr;
-  XRecordRange* range = XRecordAllocRange();
-  if (range == nullptr) return nullptr;
-  range->core_requests.first = X_WarpPointer;
-  range->core_requests.last = X_WarpPointer;
-  XRecordClientSpec clients = XRecordAllClients;
-  connections->context = XRecordCreateContext(connections->control, 0, &clients, 1, &range, 1);
-  XFree(range);
-  if (connections->context == 0) return nullptr;
-  XSync(connections->control, False);
-  if (!XRecordEnableContextAsync(connections->data, connections->context, &Intercepted,
-                                 reinterpret_cast<XPointer>(connections.get()))) {
+std::unique_ptr<X11WarpRecord> X11WarpRecord::Start(XConnection& control) {
+  if (!control.Usable() || !HasRecord(control.Native())) return nullptr;
+  const std::uint32_t context = CreateWarpContext(control.Native());
+  if (context == 0) return nullptr;
+  xcb_connection_t* data = xcb_connect(nullptr, nullptr);
+  // The first record says the recording has begun: from here on no warp is missed.
+  const xcb_record_enable_context_cookie_t enabled = xcb_record_enable_context(data, context);
+  auto start = Owned(xcb_record_enable_context_reply(data, enabled, nullptr));
+  if (!start) {
+    xcb_disconnect(data);
+    xcb_record_free_context(control.Native(), context);
+    xcb_flush(control.Native());
     return nullptr;
   }
-  return std::unique_ptr<X11WarpRecord>(new X11WarpRecord(std::move(connections)));
+  return std::unique_ptr<X11WarpRecord>(new X11WarpRecord(control, data, context, enabled.sequence));
 }
 
-X11WarpRecord::X11WarpRecord(std::unique_ptr<Connections> connections) : connections_(std::move(connections)) {}
+X11WarpRecord::X11WarpRecord(XConnection& control, xcb_connection_t* data, std::uint32_t context,
+                             unsigned int enabled)
+    : control_(control), data_(data), context_(context), enabled_(enabled) {}
 
-X11WarpRecord::~X11WarpRecord() = default;
+X11WarpRecord::~X11WarpRecord() {
+  // Freeing an enabled context ends its recording too.
+  xcb_record_free_context(control_.Native(), context_);
+  xcb_flush(control_.Native());
+  xcb_disconnect(data_);
+}
 
-int X11WarpRecord::FileDescriptor() const { return ConnectionNumber(connections_->data); }
+int X11WarpRecord::FileDescriptor() const { return xcb_get_file_descriptor(data_); }
 
-bool X11WarpRecord::Broken() const { return connections_->broken; }
+bool X11WarpRecord::Broken() const { return ended_ || xcb_connection_has_error(data_) != 0; }
 
 bool X11WarpRecord::TakeWarps() {
-  if (connections_->broken) return false;
-  connections_->warped = false;
-  XRecordProcessReplies(connections_->data);
-  return connections_->warped;
+  bool warped = false;
+  void* reply = nullptr;
+  xcb_generic_error_t* error = nullptr;
+  // One reply a record, all for the enabling request; nothing at all once the connection broke.
+  while (!ended_ && xcb_poll_for_reply(data_, enabled_, &reply, &error) == 1) {
+    auto record = Owned(static_cast<xcb_record_enable_context_reply_t*>(reply));
+    std::free(error);
+    if (!record || record->category == kEndOfData) {
+      ended_ = true;
+    } else if (record->category == kFromClient) {
+      warped = true;
+    }
+  }
+  return warped;
 }
 
 }  // namespace marqel::linuxhost
