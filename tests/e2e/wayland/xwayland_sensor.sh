@@ -64,4 +64,25 @@ case "$(readlink "/proc/$MARQEL_PID/exe")" in
 esac
 kill -TERM "$MARQEL_PID"
 expect_exit_status 0
+
+# The program loads the Wayland client library only to ask for layer-shell: where it cannot be
+# loaded (hidden here in a mount namespace of the program's own) the program cannot ask, and it
+# runs through XWayland, without a word of its Wayland program, instead of failing to start.
+library=$(readlink -f "$(ldconfig -p | awk '$1 == "libwayland-client.so.0" { print $NF; exit }')")
+if [ -f "$library" ] && unshare -m --propagation private true 2>/dev/null; then
+  printf '#!/bin/sh\nexec unshare -m --propagation private sh -c %s "%s" "%s" "$@"\n' \
+    "'mount --bind /dev/null \"\$0\" && exec \"\$@\"'" "$library" "$MARQEL_BIN" >"$E2E_DIR/without-wayland-client"
+  chmod +x "$E2E_DIR/without-wayland-client"
+  MARQEL_BIN="$E2E_DIR/without-wayland-client" start_marqel
+  case "$(readlink "/proc/$MARQEL_PID/exe")" in
+    "$(realpath "$MARQEL_BIN")") ;;
+    *) fail "without the Wayland client library the process runs $(readlink "/proc/$MARQEL_PID/exe")" ;;
+  esac
+  grep -q "Wayland program" "$E2E_DIR/marqel.log" &&
+    fail "without the Wayland client library the program said: $(cat "$E2E_DIR/marqel.log")"
+  kill -TERM "$MARQEL_PID"
+  expect_exit_status 0
+else
+  echo "not tried: the program without the Wayland client library (it needs unshare -m, as root)"
+fi
 echo "PASS"
