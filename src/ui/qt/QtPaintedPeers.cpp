@@ -3,26 +3,13 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "QtBevelPaint.h"
 #include "QtLook.h"
 #include "QtTextLines.h"
 #include "QtText.h"
 
 namespace ui::qt {
 namespace {
-
-// A one-pixel 3D box in `box`: light on the top and left, shadow on the bottom and right when
-// raised.
-void PaintBevel(QPainter& painter, const QRect& box, const TBevel& bevel, const QPalette& palette) {
-  const bool raised = bevel.Style() == TBevelStyle::bsRaised;
-  const QColor light = palette.color(QPalette::Light);
-  const QColor shadow = palette.color(QPalette::Dark);
-  painter.setPen(raised ? light : shadow);
-  painter.drawLine(box.left(), box.top(), box.right(), box.top());
-  painter.drawLine(box.left(), box.top(), box.left(), box.bottom());
-  painter.setPen(raised ? shadow : light);
-  painter.drawLine(box.right(), box.top(), box.right(), box.bottom());
-  painter.drawLine(box.left(), box.bottom(), box.right(), box.bottom());
-}
 
 class BevelWidget : public QWidget {
  public:
@@ -31,9 +18,9 @@ class BevelWidget : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    PaintBevel(painter, rect(), bevel_, palette());
+    PaintBevel(painter, rect(), bevel_.Style() == TBevelStyle::bsRaised, palette(), event->rect());
   }
 
  private:
@@ -89,7 +76,7 @@ class LabelWidget : public QLabel {
       if (bevel == nullptr || !bevel->Visible()) continue;
       const TRect& b = bevel->BoundsRect();
       const QRect box(b.Left - label_.Left(), b.Top - label_.Top(), b.Width, b.Height);
-      if (box.intersects(rect())) PaintBevel(painter, box, *bevel, palette());
+      if (box.intersects(rect())) PaintBevel(painter, box, bevel->Style() == TBevelStyle::bsRaised, palette(), rect());
     }
   }
 

@@ -26,6 +26,9 @@ const QTextLayout* QtTextLines::Line(const QFont& font, const QString& text) {
                                   [&](const Kept& kept) { return kept.text == text && kept.font == font; });
   if (found != kept_.end()) return found->line.get();
   auto layout = std::make_unique<QTextLayout>(text, font);
+  // The glyphs are kept past the layout: without this the layout drops them at its end, and
+  // every draw of the line shapes the text again.
+  layout->setCacheEnabled(true);
   layout->beginLayout();
   QTextLine line = layout->createLine();
   line.setLineWidth(kUnwrapped);
