@@ -1,6 +1,9 @@
 #include "BlockDevices.h"
 
+#include <dirent.h>
+
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -22,14 +25,20 @@ std::string ReadTrimmed(const fs::path& file) {
 }
 
 // The entries of a folder in name order, those whose name begins with `prefix`; sysfs lists
-// disks as links, so links count as entries too.
+// disks as links, so links count as entries too. Names are matched before any path is made:
+// a disk's folder holds a score of attributes for each partition it names.
 std::vector<fs::path> EntriesByName(const fs::path& folder, std::string_view prefix = {}) {
-  std::vector<fs::path> entries;
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (it->path().filename().string().starts_with(prefix)) entries.push_back(it->path());
+  std::vector<std::string> names;
+  if (const std::unique_ptr<DIR, int (*)(DIR*)> listing{opendir(folder.c_str()), &closedir}) {
+    while (const dirent* entry = readdir(listing.get())) {
+      const std::string_view name = entry->d_name;
+      if (name != "." && name != ".." && name.starts_with(prefix)) names.emplace_back(name);
+    }
   }
-  std::sort(entries.begin(), entries.end());
+  std::sort(names.begin(), names.end());
+  std::vector<fs::path> entries;
+  entries.reserve(names.size());
+  for (const std::string& name : names) entries.push_back(folder / name);
   return entries;
 }
 

@@ -1,16 +1,37 @@
 #include "TextFile.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace marqel::linuxhost {
+namespace {
 
+// Closes the file however the read ends.
+struct OpenFile {
+  int descriptor;
+  ~OpenFile() { close(descriptor); }
+};
+
+}  // namespace
+
+// Read with the system's calls: the files are small and read often (a rescan reads two or three
+// for every block device), and a stream's buffer and locale cost more than the read itself.
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) return std::nullopt;
-  return text;
+  const OpenFile file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (file.descriptor < 0) return std::nullopt;
+  std::string text;
+  char chunk[4096];
+  for (;;) {
+    const ssize_t count = read(file.descriptor, chunk, sizeof chunk);
+    if (count == 0) return text;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    text.append(chunk, static_cast<std::size_t>(count));
+  }
 }
 
 std::string_view TrimSpace(std::string_view text) {
