@@ -5,7 +5,6 @@
 #include <sys/eventfd.h>
 #include <time.h>
 #include <unistd.h>
-#include <xcb/xinput.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include <utility>
 
 #include "X11Pointer.h"
+#include "X11RawMotion.h"
 #include "X11Screen.h"
 #include "X11WarpRecord.h"
 #include "XConnection.h"
@@ -23,27 +23,6 @@ namespace marqel::linuxhost {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-bool HasRawMotion(XConnection& display) {
-  const xcb_query_extension_reply_t* extension = xcb_get_extension_data(display.Native(), &xcb_input_id);
-  if (extension == nullptr || extension->present == 0) return false;
-  // Raw events reach a client that announces XInput 2.2 whatever grabs are active.
-  std::unique_ptr<xcb_input_xi_query_version_reply_t, decltype(&std::free)> version(
-      xcb_input_xi_query_version_reply(display.Native(), xcb_input_xi_query_version(display.Native(), 2, 2),
-                                       nullptr),
-      &std::free);
-  return version && (version->major_version > 2 || (version->major_version == 2 && version->minor_version >= 2));
-}
-
-// Selects raw motion of every pointer on the root window, or nothing.
-void SelectRawMotion(XConnection& display, bool wanted) {
-  struct {
-    xcb_input_event_mask_t head;
-    std::uint32_t bits;
-  } mask{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, wanted ? std::uint32_t{XCB_INPUT_XI_EVENT_MASK_RAW_MOTION} : 0u};
-  xcb_input_xi_select_events(display.Native(), display.Root(), 1, &mask.head);
-  xcb_flush(display.Native());
-}
 
 // Throws away what the server sent; true when there was anything.
 bool DrainEvents(XConnection& display) {
@@ -107,7 +86,7 @@ bool X11EdgeWatch::Watch(std::chrono::milliseconds period, Touched touched) {
   if (!post_) return false;
   if (!thread_.joinable()) {
     std::unique_ptr<XConnection> display = XConnection::Open(scale_);
-    if (!display || !HasRawMotion(*display)) return false;
+    if (!display || !HasRawMotion(display->Native())) return false;
     shared_->wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (shared_->wake < 0) return false;
     shared_->display = std::move(display);
@@ -166,14 +145,14 @@ void X11EdgeWatch::Run() {
   };
   const auto wakeOnMotion = [&](bool moved) {
     if (moved && mode == Mode::Resting) {
-      SelectRawMotion(display, false);
+      SelectRawMotion(display.Native(), display.Root(), false);
       mode = Mode::Sampling;
       due = Clock::now();
       stillSamples = 0;
     }
   };
   const auto stopResting = [&] {
-    if (mode == Mode::Resting) SelectRawMotion(display, false);
+    if (mode == Mode::Resting) SelectRawMotion(display.Native(), display.Root(), false);
   };
 
   for (;;) {
@@ -239,11 +218,11 @@ void X11EdgeWatch::Run() {
       // in force: a motion before it shows in the position, one after it as an event.
       DrainEvents(display);
       if (shared_->warps) shared_->warps->TakeWarps();
-      SelectRawMotion(display, true);
+      SelectRawMotion(display.Native(), display.Root(), true);
       if (ReadPointer(display) == last) {
         mode = Mode::Resting;
       } else {
-        SelectRawMotion(display, false);
+        SelectRawMotion(display.Native(), display.Root(), false);
         stillSamples = 0;
       }
     }
