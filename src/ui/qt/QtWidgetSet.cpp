@@ -82,9 +82,18 @@ QtWidgetSet::QtWidgetSet()
                       if (Application != nullptr && Application->MainForm() != nullptr) {
                         Deliver(*Application->MainForm(), CloseRequestEvent{});
                       }
-                    }) {}
+                    }),
+      desktopFont_(QApplication::font()) {
+  // A widget starts in the application's font and takes its control's font from the peer a
+  // moment later; with the controls' own default here, Qt opens no other font for that moment
+  // (a font once opened stays mapped for the program's life, 0.2 MB for the desktop's).
+  QApplication::setFont(ToQFont(TFont{}));
+}
 
-QtWidgetSet::~QtWidgetSet() { delete errorBox_.data(); }
+QtWidgetSet::~QtWidgetSet() {
+  delete errorBox_.data();
+  QApplication::setFont(desktopFont_);
+}
 
 std::unique_ptr<ControlPeer> QtWidgetSet::CreatePeer(TControl& control) {
   QtPeerFactory factory(*this);
@@ -105,6 +114,8 @@ void QtWidgetSet::ShowErrorBox(const std::string& text, const std::string& capti
                                std::function<void()> onClosed) {
   auto* box = new QMessageBox(QMessageBox::Critical, ToQString(caption),
                               ToQString(text), QMessageBox::Ok);
+  // The error box is the desktop's own kind of window, in the desktop's font.
+  box->setFont(desktopFont_);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowFlag(Qt::WindowStaysOnTopHint);
   QObject::connect(box, &QMessageBox::finished, [onClosed = std::move(onClosed)](int) { onClosed(); });

@@ -10,6 +10,7 @@
 #include "QtTextLines.h"
 #include "ui/Peer.h"
 
+#include <QFont>
 #include <QMessageBox>
 
 namespace ui::qt {
@@ -54,6 +55,7 @@ class QtWidgetSet : public WidgetSet {
   QtTextLines textLines_;
   QPointer<QMessageBox> errorBox_;
   QtTaskBarEntry taskBarEntry_;
+  QFont desktopFont_;  // the application's font as Qt chose it from the desktop
   std::vector<QtFormPeer*> shownForms_;  // in the order they were shown
 };
 

@@ -25,6 +25,7 @@
 #include "ui/SpinEdit.h"
 #include "ui/Timer.h"
 #include "ui/qt/QtControlPeer.h"
+#include "ui/qt/QtLook.h"
 #include "ui/qt/QtWidgetSet.h"
 
 namespace marqel::test {
@@ -265,6 +266,24 @@ TEST_F(QtPeersTest, TheErrorBoxIsModalToTheProgramsWindowsWhileTheTimersTickOn) 
   QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 2000);
   QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onButton);
   EXPECT_EQ(clicks, 1);
+}
+
+// A widget is born in the controls' default font, so Qt opens no font of the desktop's only for
+// the moment before its peer sets the control's; the error box keeps the desktop's font; and
+// the application has its font back once the widget set is gone.
+TEST(QtWidgetSetFonts, WidgetsStartInTheControlsFontTheErrorBoxInTheDesktops) {
+  const QFont desktop = QApplication::font();
+  {
+    ui::qt::QtWidgetSet widgets;
+    EXPECT_EQ(QLineEdit().font(), ui::qt::ToQFont(ui::TFont{}));
+    widgets.ShowErrorBox("Failed to set data for 'shift'.", "Marqel", [] {});
+    QMessageBox* box = widgets.ErrorBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->font(), desktop);
+    box->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 2000);
+  }
+  EXPECT_EQ(QApplication::font(), desktop);
 }
 
 // The button is created first but comes last in the tab order; the item-less frame is no stop;
