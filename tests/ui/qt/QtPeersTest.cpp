@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/Label.h"
+#include "ui/Memo.h"
 #include "ui/RadioButton.h"
 #include "ui/RadioGroup.h"
 #include "ui/SpinEdit.h"
@@ -401,6 +403,101 @@ TEST_F(QtPeersTest, ATransparentLabelDrawsAndMeasuresItsTextAsQLabelAndQFontMetr
     const int width = std::max(transparent->TextWidth(), 1) + 4;
     EXPECT_EQ(picture.copy(8, 30, width, 15), picture.copy(8, 4, width, 15));
   }
+}
+
+// What a memo drew before it kept its rows: every row by QPainter::drawText, at the row pitch, in
+// the border's contents less a small margin.
+QImage RowsDrawnByDrawText(QImage picture, const QWidget& memo, const std::vector<std::string>& rows,
+                           Qt::Alignment horizontal) {
+  QPainter painter(&picture);
+  painter.setFont(memo.font());
+  painter.setPen(memo.palette().color(QPalette::Text));
+  const QRect area = memo.contentsRect().adjusted(2, 1, -2, 0);
+  int top = area.top();
+  for (const std::string& row : rows) {
+    if (top >= area.bottom()) break;
+    painter.drawText(QRect(area.left(), top, area.width(), ui::TMemo::kRowPitch),
+                     horizontal | Qt::AlignVCenter | Qt::TextSingleLine, QString::fromLatin1(row.c_str()));
+    top += ui::TMemo::kRowPitch;
+  }
+  return picture;
+}
+
+TEST_F(QtPeersTest, AMemoDrawsItsRowsAsQPainterDrawTextDoes) {
+  ui::TFont columnFont;
+  columnFont.Pitch = ui::TFontPitch::fpFixed;
+  columnFont.Charset = ui::TFontCharset::EastEurope;
+  ui::TFont narrow;
+  narrow.Name = "Arial Narrow";
+  ui::TFont tall;  // taller than a row: clipped above and below
+  tall.Name = "Times New Roman";
+  tall.Height = -17;
+  const std::vector<std::string> rows = {
+      "C: System",  "AVAWATo fi fl",  "",     "Z: \\\\server\\a share far wider than the memo",
+      "A&B 12 GB", "D:  ",           "Tab\there", "\xe9t\xe9 \xc5",  "below the last row"};
+  struct Case {
+    const char* name;
+    ui::TFont font;
+    ui::TAlignment alignment;
+    Qt::Alignment horizontal;
+  };
+  for (const Case& c : {Case{"column font, left", columnFont, ui::TAlignment::taLeftJustify, Qt::AlignLeft},
+                        Case{"column font, right", columnFont, ui::TAlignment::taRightJustify, Qt::AlignRight},
+                        Case{"column font, centre", columnFont, ui::TAlignment::taCenter, Qt::AlignHCenter},
+                        Case{"narrow, left", narrow, ui::TAlignment::taLeftJustify, Qt::AlignLeft},
+                        Case{"narrow, right", narrow, ui::TAlignment::taRightJustify, Qt::AlignRight},
+                        Case{"narrow, centre", narrow, ui::TAlignment::taCenter, Qt::AlignHCenter},
+                        Case{"tall, right", tall, ui::TAlignment::taRightJustify, Qt::AlignRight},
+                        Case{"tall, centre", tall, ui::TAlignment::taCenter, Qt::AlignHCenter}}) {
+    SCOPED_TRACE(c.name);
+    ui::TForm* form = NewForm({0, 0, 200, 150});
+    auto* memo = ui::Create<ui::TMemo>(*form, "Memo");
+    memo->SetBounds({3, 5, 93, 110});
+    memo->SetFont(c.font);
+    memo->SetColor(ui::TColor::clSilver);
+    memo->SetAlignment(c.alignment);
+    form->SetVisible(true);
+    const QImage empty = Native(*memo)->grab().toImage();
+    for (const std::string& row : rows) memo->Lines().Add(row);
+    const QImage expected = RowsDrawnByDrawText(empty, *Native(*memo), rows, c.horizontal);
+    ASSERT_NE(expected, empty);
+    EXPECT_EQ(Native(*memo)->grab().toImage(), expected);
+    // Painted again from the kept rows, and after a refill that brings the same rows back.
+    EXPECT_EQ(Native(*memo)->grab().toImage(), expected);
+    memo->Lines().Clear();
+    for (const std::string& row : rows) memo->Lines().Add(row);
+    EXPECT_EQ(Native(*memo)->grab().toImage(), expected);
+  }
+}
+
+// A row that changes is drawn anew, and so are all rows in a new font.
+TEST_F(QtPeersTest, AMemoDrawsARowThatChangedAndItsRowsInANewFont) {
+  ui::TForm* form = NewForm({0, 0, 200, 150});
+  auto* memo = ui::Create<ui::TMemo>(*form, "Memo");
+  memo->SetBounds({3, 5, 93, 60});
+  memo->SetAlignment(ui::TAlignment::taRightJustify);
+  form->SetVisible(true);
+  const QImage empty = Native(*memo)->grab().toImage();
+  memo->Lines().Add("C: 12 GB");
+  memo->Lines().Add("D: 3 GB");
+  Native(*memo)->grab();
+  memo->Lines().Clear();
+  memo->Lines().Add("C: 12 GB");
+  memo->Lines().Add("D: 4 GB");
+  EXPECT_EQ(Native(*memo)->grab().toImage(),
+            RowsDrawnByDrawText(empty, *Native(*memo), {"C: 12 GB", "D: 4 GB"}, Qt::AlignRight));
+  ui::TFont font;
+  font.Name = "Courier New";
+  font.Height = -13;
+  memo->SetFont(font);
+  const QImage emptyInNewFont = [&] {
+    memo->Lines().Clear();
+    return Native(*memo)->grab().toImage();
+  }();
+  memo->Lines().Add("C: 12 GB");
+  memo->Lines().Add("D: 4 GB");
+  EXPECT_EQ(Native(*memo)->grab().toImage(),
+            RowsDrawnByDrawText(emptyInNewFont, *Native(*memo), {"C: 12 GB", "D: 4 GB"}, Qt::AlignRight));
 }
 
 }  // namespace
