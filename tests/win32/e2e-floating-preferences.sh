@@ -8,11 +8,9 @@
 # first, must not wait that long for its paint. Where Wine hides the strip at once there is
 # nothing to tell, and the test is skipped (77).
 set -u
-here=$(dirname "$0")
-. "$here/wine-lib.sh"
 exe=$1
 prefix=$2
-. "$here/wine-e2e-lib.sh"
+. "$(dirname "$0")/wine-e2e-lib.sh"
 
 start_wine_session "$prefix"
 wine reg delete 'HKCU\Software\Marqel' /f >/dev/null 2>&1

@@ -10,11 +10,9 @@
 # 80 device pixels is 40 logical ones, carried on by 20 + 2 logical, 44 device pixels). LogPixels
 # and the program's settings are taken out again at the end, for the other tests of the prefix.
 set -u
-here=$(dirname "$0")
-. "$here/wine-lib.sh"
 exe=$1
 prefix=$2
-. "$here/wine-e2e-lib.sh"
+. "$(dirname "$0")/wine-e2e-lib.sh"
 
 wine_environment "$prefix"
 wine_prefix_ready "$prefix" || fail "the Wine prefix could not be made"

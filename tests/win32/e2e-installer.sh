@@ -12,11 +12,9 @@
 # 5. Installing with /NOAUTOSTART writes no Run value; uninstalling with /REMOVESETTINGS takes
 #    the settings too.
 set -u
-here=$(dirname "$0")
-. "$here/wine-lib.sh"
 setup=$1 version=$2 prefix=$3
 exe=marqel.exe  # the name Wine gives the program's X windows
-. "$here/wine-e2e-lib.sh"
+. "$(dirname "$0")/wine-e2e-lib.sh"
 
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Marqel'
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'

@@ -5,11 +5,9 @@
 # 231, 147, 226 x 282; OK stores the seven values in HKEY_CURRENT_USER\Software\Marqel, read from
 # the prefix's user.reg once Wine has written it; "X" ends the program with status 0.
 set -u
-here=$(dirname "$0")
-. "$here/wine-lib.sh"
 exe=$1
 prefix=$2
-. "$here/wine-e2e-lib.sh"
+. "$(dirname "$0")/wine-e2e-lib.sh"
 
 start_wine_session "$prefix"
 wine reg delete 'HKCU\Software\Marqel' /f >/dev/null 2>&1

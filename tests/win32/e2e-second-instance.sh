@@ -4,11 +4,9 @@
 # The second start says Marqel is already running and exits with 0, leaving the first alone; once
 # the first one was killed outright, the next start runs.
 set -u
-here=$(dirname "$0")
-. "$here/wine-lib.sh"
 exe=$1
 prefix=$2
-. "$here/wine-e2e-lib.sh"
+. "$(dirname "$0")/wine-e2e-lib.sh"
 
 start_wine_session "$prefix"
 wineserver -w

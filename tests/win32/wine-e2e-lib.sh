@@ -1,6 +1,8 @@
 # Shared steps of the end-to-end tests under Wine: a private X server, the program's windows,
-# the registry Wine stored. Sourced after wine-lib.sh; `exe` names the program.
+# the registry Wine stored. Sourced by a test once it has set `exe` (the program) and `prefix`
+# (the Wine prefix); it brings wine-lib.sh's steps with it.
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/wine-lib.sh"
 
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/marqel-wine-e2e.XXXXXX")
 XVFB_PID="" MARQEL_PID=""

@@ -11,8 +11,8 @@
 namespace ui::qt {
 
 // `text` laid out in `font` as one unwrapped line that keeps its glyphs: drawn again, it is
-// not shaped again. The text is taken as it is: a caller leaves the texts that
-// Qt's drawing rewrites first (tabs, line breaks, mnemonics) to Qt's usual paths.
+// not shaped again. The text is taken as it is: a caller leaves the texts that Qt's drawing
+// rewrites first (tabs, line breaks, mnemonics) to Qt's usual paths.
 std::unique_ptr<QTextLayout> LayOutLine(const QFont& font, const QString& text);
 
 // Whether `text` holds a character that QPainter::drawText draws by a rule of its own (a tab, a
