@@ -16,7 +16,7 @@
 #include "prefs/registry/FileRegistry.h"
 #include "prefs/registry/StorePath.h"
 #include "ui/Application.h"
-#include "ui/gtk/EdgeSensor.h"
+#include "ui/gtk/GtkEdgeSensor.h"
 #include "ui/gtk/GtkWidgetSet.h"
 
 namespace marqel {
@@ -57,7 +57,7 @@ int RunLayerShellSession(int argc, char** argv) {
   gtk_window_set_default_icon_name("marqel");
 
   ui::gtk::GtkWidgetSet widgets;
-  ui::gtk::EdgeSensor sensor;
+  ui::gtk::GtkEdgeSensor sensor;
   WaylandHost host(std::move(freeSpace));
   FileRegistry registry(UserStoreFilePath());
   const int signals = TerminationSignalDescriptor();

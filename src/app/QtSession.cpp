@@ -63,7 +63,7 @@ int RunQtSession(int argc, char** argv, bool underWayland) {
   std::unique_ptr<ui::qt::QtEdgeSensor> sensor;
   std::unique_ptr<LinuxHost> chosenHost;
   if (underWayland) {
-    widgets.SetPlacesPopupsItself(true);
+    widgets.SetBorderlessUnfocusedBypassWindowManager(true);
     sensor = std::make_unique<ui::qt::QtEdgeSensor>();
     chosenHost = std::make_unique<XWaylandHost>(std::move(freeSpace));
   } else {

@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "ui/gtk/GtkFormPeer.h"
-#include "ui/gtk/LeftOutput.h"
-#include "ui/gtk/SurfacePointer.h"
+#include "ui/gtk/GtkLeftOutput.h"
+#include "ui/gtk/GtkSurfacePointer.h"
 
 namespace marqel {
 
 std::optional<TPoint> WaylandHost::GetCursorPos() {
-  const auto position = ui::gtk::SurfacePointer::Position();
+  const auto position = ui::gtk::GtkSurfacePointer::Position();
   if (!position) return std::nullopt;
   return TPoint{position->X, position->Y};
 }
@@ -40,8 +40,8 @@ bool WaylandHost::WatchLeftEdge(std::chrono::milliseconds period, std::function<
   touched_ = std::move(touched);
   period_ = std::max(period, std::chrono::milliseconds(1));
   watchedSince_ = std::chrono::steady_clock::now();
-  ui::gtk::SurfacePointer::OnSeen([this](ui::gtk::ScreenPoint) { Touched(); });
-  const auto now = ui::gtk::SurfacePointer::Position();
+  ui::gtk::GtkSurfacePointer::OnSeen([this](ui::gtk::ScreenPoint) { Touched(); });
+  const auto now = ui::gtk::GtkSurfacePointer::Position();
   if (now && now->X == 0 && !(handedOver_ && handedOver_->X == now->X && handedOver_->Y == now->Y)) {
     Touched();
   }
@@ -58,7 +58,7 @@ void WaylandHost::Touched() {
         auto touched = std::move(host->touched_);
         const auto waited = std::chrono::steady_clock::now() - host->watchedSince_;
         host->CancelLeftEdgeWatch();
-        host->handedOver_ = ui::gtk::SurfacePointer::Position();
+        host->handedOver_ = ui::gtk::GtkSurfacePointer::Position();
         if (touched) touched(std::max<std::int64_t>(1, waited / host->period_));
         return G_SOURCE_REMOVE;
       },
@@ -66,7 +66,7 @@ void WaylandHost::Touched() {
 }
 
 void WaylandHost::CancelLeftEdgeWatch() {
-  ui::gtk::SurfacePointer::OnSeen({});
+  ui::gtk::GtkSurfacePointer::OnSeen({});
   touched_ = {};
   if (pending_ != 0) g_source_remove(pending_);
   pending_ = 0;

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "host/linux/LinuxHost.h"
-#include "ui/gtk/SurfacePointer.h"
+#include "ui/gtk/GtkSurfacePointer.h"
 
 namespace marqel {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "GtkLook.h"
-#include "LeftOutputAnchor.h"
-#include "SurfacePointer.h"
+#include "GtkLeftOutputAnchor.h"
+#include "GtkSurfacePointer.h"
 #include "ui/Dispatch.h"
 #include "ui/TabOrder.h"
 
@@ -51,7 +51,7 @@ GtkFormPeer::GtkFormPeer(TForm& form)
   g_signal_connect(frame_, "motion-notify-event", G_CALLBACK(OnMotion), this);
   g_signal_connect(Widget(), "key-press-event", G_CALLBACK(OnKey), this);
 
-  SurfacePointer::Track(Widget(), [this] { return ScreenPoint{form_.Left(), form_.Top()}; });
+  GtkSurfacePointer::Track(Widget(), [this] { return ScreenPoint{form_.Left(), form_.Top()}; });
   ApplyAll();
 }
 

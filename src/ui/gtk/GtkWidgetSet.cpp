@@ -8,7 +8,7 @@
 #include "GtkMemoPeer.h"
 #include "GtkPaintedPeers.h"
 #include "GtkText.h"
-#include "SurfacePointer.h"
+#include "GtkSurfacePointer.h"
 #include "ui/ControlVisitor.h"
 #include "ui/Dispatch.h"
 #include "ui/GroupBox.h"
@@ -67,7 +67,7 @@ class GtkPeerFactory final : public ControlVisitor {
 
 GtkWidgetSet::GtkWidgetSet() {
   InstallStyleSheet();
-  SurfacePointer::Install();
+  GtkSurfacePointer::Install();
 }
 
 GtkWidgetSet::~GtkWidgetSet() {

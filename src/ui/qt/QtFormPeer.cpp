@@ -56,7 +56,8 @@ Qt::WindowFlags FlagsFor(const TForm& form, const QtWidgetSet& widgets) {
   switch (form.BorderStyle()) {
     case TBorderStyle::bsNone:
       flags = Qt::Window | Qt::FramelessWindowHint;
-      if (!form.ActivateOnShow() && widgets.PlacesPopupsItself()) flags |= Qt::X11BypassWindowManagerHint;
+      if (!form.ActivateOnShow() && widgets.BorderlessUnfocusedBypassWindowManager())
+        flags |= Qt::X11BypassWindowManagerHint;
       break;
     case TBorderStyle::bsToolWindow:
       flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;

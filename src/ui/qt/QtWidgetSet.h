@@ -43,13 +43,13 @@ class QtWidgetSet : public WidgetSet {
   const QtTaskBarEntry& TaskBarEntry() const { return taskBarEntry_; }
 
   // Under XWayland the compositor places X11 windows as it likes: a borderless window that
-  // takes no focus (the docked strip) is then an override-redirect window, which lands where it
-  // asks.
-  void SetPlacesPopupsItself(bool places) { placesPopupsItself_ = places; }
-  bool PlacesPopupsItself() const { return placesPopupsItself_; }
+  // takes no focus (the docked strip) then bypasses the window manager (override-redirect), so
+  // it lands where it asks.
+  void SetBorderlessUnfocusedBypassWindowManager(bool bypass) { borderlessUnfocusedBypass_ = bypass; }
+  bool BorderlessUnfocusedBypassWindowManager() const { return borderlessUnfocusedBypass_; }
 
  private:
-  bool placesPopupsItself_ = false;
+  bool borderlessUnfocusedBypass_ = false;
   void RaiseShownForm();
 
   QtTextLines textLines_;

@@ -2,7 +2,7 @@
 // the first listed.
 #include <gtest/gtest.h>
 
-#include "ui/gtk/LeftOutput.h"
+#include "ui/gtk/GtkLeftOutput.h"
 
 namespace marqel::test {
 namespace {

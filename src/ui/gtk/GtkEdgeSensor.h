@@ -8,12 +8,12 @@
 
 namespace ui::gtk {
 
-class EdgeSensor {
+class GtkEdgeSensor {
  public:
-  EdgeSensor();
-  ~EdgeSensor();
-  EdgeSensor(const EdgeSensor&) = delete;
-  EdgeSensor& operator=(const EdgeSensor&) = delete;
+  GtkEdgeSensor();
+  ~GtkEdgeSensor();
+  GtkEdgeSensor(const GtkEdgeSensor&) = delete;
+  GtkEdgeSensor& operator=(const GtkEdgeSensor&) = delete;
 
  private:
   GtkWidget* window_;

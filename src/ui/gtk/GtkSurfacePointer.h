@@ -21,7 +21,7 @@ struct ScreenPoint {
   int Y = 0;
 };
 
-class SurfacePointer {
+class GtkSurfacePointer {
  public:
   // Starts watching every event GDK delivers; idempotent.
   static void Install();

@@ -1,4 +1,4 @@
-#include "SurfacePointer.h"
+#include "GtkSurfacePointer.h"
 
 namespace ui::gtk {
 namespace {
@@ -84,21 +84,21 @@ void Watch(GdkEvent* event, gpointer) {
 
 }  // namespace
 
-void SurfacePointer::Install() {
+void GtkSurfacePointer::Install() {
   static bool installed = false;
   if (installed) return;
   installed = true;
   gdk_event_handler_set(Watch, nullptr, nullptr);
 }
 
-void SurfacePointer::Track(GtkWidget* window, std::function<ScreenPoint()> origin) {
+void GtkSurfacePointer::Track(GtkWidget* window, std::function<ScreenPoint()> origin) {
   g_object_set_data_full(G_OBJECT(window), kOriginKey, new std::function<ScreenPoint()>(std::move(origin)),
                          [](gpointer data) { delete static_cast<std::function<ScreenPoint()>*>(data); });
 }
 
-void SurfacePointer::OnSeen(std::function<void(ScreenPoint)> listener) { Pointer().listener = std::move(listener); }
+void GtkSurfacePointer::OnSeen(std::function<void(ScreenPoint)> listener) { Pointer().listener = std::move(listener); }
 
-std::optional<ScreenPoint> SurfacePointer::Position() {
+std::optional<ScreenPoint> GtkSurfacePointer::Position() {
   const State& state = Pointer();
   if (!state.inside) return std::nullopt;
   return state.position;

@@ -1,13 +1,13 @@
-#include "EdgeSensor.h"
+#include "GtkEdgeSensor.h"
 
 #include <gtk-layer-shell.h>
 
-#include "LeftOutputAnchor.h"
-#include "SurfacePointer.h"
+#include "GtkLeftOutputAnchor.h"
+#include "GtkSurfacePointer.h"
 
 namespace ui::gtk {
 
-EdgeSensor::EdgeSensor() : window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)) {
+GtkEdgeSensor::GtkEdgeSensor() : window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)) {
   GtkWindow* window = GTK_WINDOW(window_);
   gtk_window_set_title(window, "Marqel edge");
   gtk_window_set_decorated(window, FALSE);
@@ -37,10 +37,10 @@ EdgeSensor::EdgeSensor() : window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)) {
   gtk_widget_set_size_request(window_, 1, 1);
   gtk_window_set_default_size(window, 1, 1);
 
-  SurfacePointer::Track(window_, [] { return ScreenPoint{0, 0}; });
+  GtkSurfacePointer::Track(window_, [] { return ScreenPoint{0, 0}; });
   gtk_widget_show(window_);
 }
 
-EdgeSensor::~EdgeSensor() { gtk_widget_destroy(window_); }
+GtkEdgeSensor::~GtkEdgeSensor() { gtk_widget_destroy(window_); }
 
 }  // namespace ui::gtk

@@ -1,4 +1,4 @@
-#include "LeftOutput.h"
+#include "GtkLeftOutput.h"
 
 namespace ui::gtk {
 

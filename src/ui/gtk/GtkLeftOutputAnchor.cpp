@@ -1,4 +1,4 @@
-#include "LeftOutputAnchor.h"
+#include "GtkLeftOutputAnchor.h"
 
 #include <gtk-layer-shell.h>
 
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "LeftOutput.h"
+#include "GtkLeftOutput.h"
 
 namespace ui::gtk {
 namespace {
