@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/InstanceLock.h"
+#include "app/QtPlatformGuard.h"
 #include "app/QtWindowIcon.h"
 #include "app/Startup.h"
 #include "app/TerminationSignals.h"
@@ -51,7 +53,9 @@ int RunQtSession(int argc, char** argv, bool underWayland) {
   // The free-space helper is forked while the program still has its one thread.
   auto freeSpace = linuxhost::FreeSpaceHelper::Start();
 
+  std::optional<QtPlatformGuard> platformGuard(std::in_place);
   QApplication qtApplication(argc, argv);
+  platformGuard.reset();
   // The class of every window (WM_CLASS "marqel", "Marqel": the program's file name, then this).
   QApplication::setApplicationName("Marqel");
   QApplication::setQuitOnLastWindowClosed(false);

@@ -14,6 +14,8 @@ namespace marqel {
 namespace {
 
 constexpr int kTerminationSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// By default these two end a process too; they mean nothing to Marqel, so they end nothing.
+constexpr int kDisregardedSignals[] = {SIGUSR1, SIGUSR2};
 
 // Written by the handlers, read on the event loop. It stays open until the process exits, so a
 // signal during the closing steps still has somewhere harmless to go.
@@ -26,6 +28,9 @@ void OnSignal(int) {
   [[maybe_unused]] ssize_t written = write(signalPipe[1], &byte, 1);
   errno = saved;
 }
+
+// A handler rather than SIG_IGN, so that the programs Marqel starts get the default back.
+void Disregard(int) {}
 
 bool IgnoredByParent(int signal) {
   struct sigaction current {};
@@ -57,6 +62,8 @@ void CatchTerminationSignals() {
   for (int signal : kTerminationSignals) {
     if (!IgnoredByParent(signal)) sigaction(signal, &action, nullptr);
   }
+  action.sa_handler = Disregard;
+  for (int signal : kDisregardedSignals) sigaction(signal, &action, nullptr);
 }
 
 int TerminationSignalDescriptor() {

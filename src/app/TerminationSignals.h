@@ -6,7 +6,7 @@
 // takes the signals for the rest of the process's life: one that arrives before the event loop
 // runs is kept and ends the loop as soon as it starts, so no moment of the program's life ends
 // with a signal's status. A signal that the parent set to be ignored (nohup, a script's
-// background job) stays ignored. TerminationSignals, built once the toolkit exists, hands the
+// background job) stays ignored. SIGUSR1 and SIGUSR2 end nothing. TerminationSignals, built once the toolkit exists, hands the
 // kept signals to the event loop.
 #pragma once
 

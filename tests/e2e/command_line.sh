@@ -31,6 +31,20 @@ for mistake in --frobnicate -q stray-argument; do
   expect_eq "$(sed -n 2p "$E2E_DIR/err")" "Usage: marqel [OPTION]..." "the usage after the mistake"
 done
 
+# A platform Qt does not have, on the command line or in QT_QPA_PLATFORM: one line that names
+# it and the platforms there are, status 2; Qt by itself would abort with a core file.
+for how in "-platform bogus" "env QT_QPA_PLATFORM=bogus"; do
+  if [ "$how" = "-platform bogus" ]; then
+    env -u DISPLAY "$MARQEL_BIN" -platform bogus >"$E2E_DIR/out" 2>"$E2E_DIR/err"
+  else
+    env -u DISPLAY QT_QPA_PLATFORM=bogus "$MARQEL_BIN" >"$E2E_DIR/out" 2>"$E2E_DIR/err"
+  fi
+  expect_eq "$?" 2 "the exit status with $how"
+  expect_eq "$(wc -l <"$E2E_DIR/err")" 1 "the lines on standard error with $how ($(cat "$E2E_DIR/err"))"
+  line=$(cat "$E2E_DIR/err")
+  [[ "$line" == 'marqel: there is no Qt platform "bogus"; the platforms are: '*xcb* ]] || fail "the line with $how: $line"
+done
+
 # Qt's -display: no DISPLAY in the environment, the X server named on the command line.
 start_display
 display=$DISPLAY

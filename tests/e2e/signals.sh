@@ -44,6 +44,21 @@ for signal in TERM HUP INT; do
 done
 [ -e "$(store_file)" ] && fail "a signal at start-up wrote $(store_file)"
 
+# SIGUSR1 and SIGUSR2 end nothing, at start-up or later.
+env --default-signal=INT "$MARQEL_BIN" >"$E2E_DIR/marqel.log" 2>&1 &
+MARQEL_PID=$!
+wait_for 10 "the program catches SIGUSR2" catches "$(kill -l USR2)"
+kill -s USR1 "$MARQEL_PID"
+kill -s USR2 "$MARQEL_PID"
+wait_for 10 "the strip window exists" window_exists Form1
+kill -s USR1 "$MARQEL_PID"
+kill -s USR2 "$MARQEL_PID"
+sleep 0.5
+kill -0 "$MARQEL_PID" 2>/dev/null || { wait "$MARQEL_PID"; fail "SIGUSR1 or SIGUSR2 ended the program with status $?"; }
+touch_left_edge 300
+kill -s TERM "$MARQEL_PID"
+expect_exit_status 0
+
 # nohup: SIGHUP is ignored, SIGTERM still ends the program with 0.
 cd "$E2E_DIR"
 nohup "$MARQEL_BIN" >"$E2E_DIR/marqel.log" 2>&1 &

@@ -111,8 +111,12 @@ read -r x y w h < <(until_shown "the strip after OK")
 click "$((w - 8))" "$((y + 8))"
 expect_exit_status 0
 
-# So does SIGTERM.
+# SIGUSR1 and SIGUSR2 end nothing; SIGTERM does.
 start_marqel
+kill -USR1 "$MARQEL_PID"
+kill -USR2 "$MARQEL_PID"
+sleep 0.5
+kill -0 "$MARQEL_PID" 2>/dev/null || fail "SIGUSR1 or SIGUSR2 ended the program"
 kill -TERM "$MARQEL_PID"
 expect_exit_status 0
 echo "PASS"
