@@ -6,7 +6,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -16,8 +15,8 @@
 #include "X11RawMotion.h"
 #include "X11Screen.h"
 #include "X11WarpRecord.h"
+#include "EdgeWatchLoop.h"
 #include "XConnection.h"
-#include "host/LeftEdge.h"
 
 namespace marqel::linuxhost {
 namespace {
@@ -119,17 +118,22 @@ void X11EdgeWatch::Cancel() {
   (void)!write(shared_->wake, &one, sizeof one);
 }
 
-void X11EdgeWatch::Run() {
-  XConnection& display = *shared_->display;
-  enum class Mode { Idle, Sampling, Resting } mode = Mode::Idle;
-  std::uint64_t generation = 0;
-  std::chrono::milliseconds period{100};
-  Clock::time_point began, due;
-  std::optional<TPoint> last;
-  int stillSamples = 0;
+// The loop's port on the watch's own connection, the eventfd that brings orders and the post
+// to the program's thread.
+class X11EdgeWatch::Port final : public EdgeWatchPort {
+ public:
+  Port(const Post& post, const std::shared_ptr<Shared>& shared) : post_(post), shared_(shared), display_(*shared->display) {}
 
-  // Hands the touch to the program's thread; it counts only if no newer watch began meanwhile.
-  const auto report = [&](std::int64_t periods) {
+  std::optional<EdgeWatchOrder> TakeOrder() override {
+    std::lock_guard<std::mutex> hold(shared_->lock);
+    if (shared_->quit) return EdgeWatchOrder{true};
+    if (shared_->generation == taken_) return std::nullopt;
+    taken_ = shared_->generation;
+    return EdgeWatchOrder{false, shared_->armed, shared_->period, shared_->generation};
+  }
+
+  // The touch counts only if no newer watch began and none was cancelled meanwhile.
+  void Report(std::uint64_t generation, std::int64_t periods) override {
     post_([weak = std::weak_ptr<Shared>(shared_), generation, periods] {
       const std::shared_ptr<Shared> shared = weak.lock();
       if (!shared) return;
@@ -142,91 +146,57 @@ void X11EdgeWatch::Run() {
       }
       if (touched) touched(periods);
     });
-  };
-  const auto wakeOnMotion = [&](bool moved) {
-    if (moved && mode == Mode::Resting) {
-      SelectRawMotion(display.Native(), display.Root(), false);
-      mode = Mode::Sampling;
-      due = Clock::now();
-      stillSamples = 0;
-    }
-  };
-  const auto stopResting = [&] {
-    if (mode == Mode::Resting) SelectRawMotion(display.Native(), display.Root(), false);
-  };
-
-  for (;;) {
-    {
-      std::lock_guard<std::mutex> hold(shared_->lock);
-      if (shared_->quit) break;
-      if (shared_->generation != generation) {
-        generation = shared_->generation;
-        stopResting();
-        mode = shared_->armed ? Mode::Sampling : Mode::Idle;
-        period = shared_->period;
-        began = Clock::now();
-        due = began + period;
-        last.reset();
-        stillSamples = 0;
-      }
-    }
-    if (mode == Mode::Sampling) {
-      // Between samples nothing else can matter: sleep as a bare poller does. A new watch or a
-      // cancel is seen at the next sample; the server's leftovers are read before resting.
-      SleepUntil(due);
-    } else {
-      // Events a reply brought along wait in the connection's queue, where poll cannot see them.
-      wakeOnMotion(DrainQueuedEvents(display));
-      pollfd sources[3] = {{shared_->wake, POLLIN, 0},
-                           {xcb_get_file_descriptor(display.Native()), POLLIN, 0},
-                           {shared_->warps ? shared_->warps->FileDescriptor() : -1, POLLIN, 0}};
-      poll(sources, 3, -1);
-      if ((sources[0].revents & POLLIN) != 0) {
-        std::uint64_t count = 0;
-        (void)!read(shared_->wake, &count, sizeof count);
-        continue;
-      }
-      // Only a source that poll found readable is read: a quiet one costs no system call.
-      const bool moved = (sources[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && DrainEvents(display);
-      const bool warped =
-          (sources[2].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && shared_->warps->TakeWarps();
-      if (shared_->warps && shared_->warps->Broken()) shared_->warps.reset();
-      wakeOnMotion(moved || warped);
-    }
-    if (!display.Usable()) {
-      // Without the server nothing can be watched: give the ticks back.
-      if (mode != Mode::Idle) report(1);
-      std::lock_guard<std::mutex> hold(shared_->lock);
-      shared_->quit = true;
-      break;
-    }
-    if (mode != Mode::Sampling || Clock::now() < due) continue;
-
-    const Clock::time_point now = Clock::now();
-    const std::optional<TPoint> pointer = ReadPointer(display);
-    if (pointer && pointer->X == 0 && TouchesLeftEdge(*pointer, FullScreenClientHeight(display))) {
-      report(std::max<std::int64_t>(1, (now - began) / period));
-      mode = Mode::Idle;
-      continue;
-    }
-    stillSamples = (pointer && last && *pointer == *last) ? stillSamples + 1 : 0;
-    last = pointer;
-    due += period;
-    if (due <= now) due = now + period;
-    if (stillSamples + 1 >= kRestingSamples) {
-      // What came while sampling is old news. The reply to a read after the selection proves it
-      // in force: a motion before it shows in the position, one after it as an event.
-      DrainEvents(display);
-      if (shared_->warps) shared_->warps->TakeWarps();
-      SelectRawMotion(display.Native(), display.Root(), true);
-      if (ReadPointer(display) == last) {
-        mode = Mode::Resting;
-      } else {
-        SelectRawMotion(display.Native(), display.Root(), false);
-        stillSamples = 0;
-      }
-    }
   }
+
+  Clock::time_point Now() override { return Clock::now(); }
+  void SleepUntil(Clock::time_point due) override { linuxhost::SleepUntil(due); }
+  std::optional<TPoint> ReadPointer() override { return linuxhost::ReadPointer(display_); }
+  int FullScreenClientHeight() override { return linuxhost::FullScreenClientHeight(display_); }
+
+  bool Usable() override {
+    if (display_.Usable()) return true;
+    std::lock_guard<std::mutex> hold(shared_->lock);
+    shared_->quit = true;  // the strip ticks again, and a later Watch says so
+    return false;
+  }
+
+  void SelectMotion(bool wanted) override { SelectRawMotion(display_.Native(), display_.Root(), wanted); }
+
+  void DiscardMotion() override {
+    DrainEvents(display_);
+    if (shared_->warps) shared_->warps->TakeWarps();
+  }
+
+  bool TakeQueuedMotion() override { return DrainQueuedEvents(display_); }
+
+  Wake Wait() override {
+    pollfd sources[3] = {{shared_->wake, POLLIN, 0},
+                         {xcb_get_file_descriptor(display_.Native()), POLLIN, 0},
+                         {shared_->warps ? shared_->warps->FileDescriptor() : -1, POLLIN, 0}};
+    poll(sources, 3, -1);
+    if ((sources[0].revents & POLLIN) != 0) {
+      std::uint64_t count = 0;
+      (void)!read(shared_->wake, &count, sizeof count);
+      return Wake::Order;
+    }
+    // Only a source that poll found readable is read: a quiet one costs no system call.
+    const bool moved = (sources[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && DrainEvents(display_);
+    const bool warped =
+        (sources[2].revents & (POLLIN | POLLHUP | POLLERR)) != 0 && shared_->warps->TakeWarps();
+    if (shared_->warps && shared_->warps->Broken()) shared_->warps.reset();
+    return moved || warped ? Wake::Motion : Wake::Other;
+  }
+
+ private:
+  const Post& post_;
+  std::shared_ptr<Shared> shared_;
+  XConnection& display_;
+  std::uint64_t taken_ = 0;
+};
+
+void X11EdgeWatch::Run() {
+  Port port(post_, shared_);
+  EdgeWatchLoop(port).Run();
 }
 
 }  // namespace marqel::linuxhost

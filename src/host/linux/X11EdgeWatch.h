@@ -1,15 +1,12 @@
-// The left-edge watch of the X11 host: a thread with its own X connection stands in for the
-// strip's ticks while only a touch of the left edge could make them do anything.
+// The left-edge watch of the X11 host: a thread with its own X connection runs the watch's loop
+// (EdgeWatchLoop.h) while only a touch of the left edge could make the strip's ticks do anything.
 //
-// It samples the pointer once a period, as the ticks would, and tests the edge as the strip
-// does. Once the pointer has rested for kRestingSamples samples it stops sampling and sleeps
-// until the server reports the next motion of any pointer device (XInput 2 raw motion on the
-// root window, selected only while resting, so motion costs nothing extra while it samples) or
-// a warp by any program (X11WarpRecord.h); the first motion starts the sampling again at once. A touch is handed to the program's own
-// thread through `post`, and the watch ends there. Without XInput 2, or without a display, it
-// does not watch and the strip keeps ticking.
-// Without RECORD, a warp straight onto the edge of a resting pointer is seen only at the next
-// motion of a device.
+// While the pointer rests, the server wakes it: XInput 2 raw motion on the root window reports
+// the next motion of any pointer device (selected only while resting, so motion costs nothing
+// extra while it samples), and RECORD the next warp by any program (X11WarpRecord.h). A touch is
+// handed to the program's own thread through `post`. Without XInput 2, or without a display, it
+// does not watch and the strip keeps ticking. Without RECORD, a warp straight onto the edge of a
+// resting pointer is seen only at the next motion of a device.
 #pragma once
 
 #include <chrono>
@@ -27,8 +24,6 @@ class X11EdgeWatch {
   using Post = std::function<void(std::function<void()>)>;
   using Touched = std::function<void(std::int64_t periods)>;
 
-  static constexpr int kRestingSamples = 5;
-
   // `post` runs a function on the program's own thread, from any thread; `scale` is the
   // screen's, for the pointer's logical position.
   X11EdgeWatch(Post post, ui::DeviceScale scale);
@@ -42,6 +37,7 @@ class X11EdgeWatch {
 
  private:
   struct Shared;
+  class Port;
   void Run();
 
   Post post_;
