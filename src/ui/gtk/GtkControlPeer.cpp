@@ -60,7 +60,13 @@ void GtkControlPeer::ApplyBounds() {
 
 void GtkControlPeer::ApplyStyle() { gtk_widget_set_sensitive(widget_, control_.Enabled()); }
 
-void GtkControlPeer::ApplyVisible() { gtk_widget_set_visible(widget_, control_.Visible()); }
+// GTK keeps a hidden widget's old size in its layout's cache when its size request changes (it
+// asks for a new layout only for a shown one), so a column resized while hidden would come back
+// at its old size: a widget being shown asks for its layout afresh.
+void GtkControlPeer::ApplyVisible() {
+  gtk_widget_set_visible(widget_, control_.Visible());
+  if (control_.Visible()) gtk_widget_queue_resize(widget_);
+}
 
 void GtkControlPeer::ApplyFont() {
   const TColor background = control_.Color();

@@ -145,6 +145,11 @@ pixel_at() {
   grim ${SHOT_OUTPUT:+-o "$SHOT_OUTPUT"} -t ppm "$E2E_DIR/shot.ppm" || fail "grim took no screenshot"
   python3 "$HERE/shown_rect.py" "$E2E_DIR/shot.ppm" --pixel "$1" "$2"
 }
+# run_at X Y: "rrggbb first last", the run of the pixel's colour along row Y.
+run_at() {
+  grim ${SHOT_OUTPUT:+-o "$SHOT_OUTPUT"} -t ppm "$E2E_DIR/shot.ppm" || fail "grim took no screenshot"
+  python3 "$HERE/shown_rect.py" "$E2E_DIR/shot.ppm" --run "$1" "$2"
+}
 
 # wait_for SECONDS DESCRIPTION COMMAND...: polls COMMAND every 50 ms.
 wait_for() {

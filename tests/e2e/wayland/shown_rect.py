@@ -5,6 +5,8 @@ background point (the bottom-right corner by default); "none" when nothing does.
 
 Usage: shown_rect.py SCREENSHOT.ppm [--ignore X Y] [BACKGROUND_X BACKGROUND_Y]
        shown_rect.py SCREENSHOT.ppm --pixel X Y     prints the pixel's colour as rrggbb
+       shown_rect.py SCREENSHOT.ppm --run X Y       prints "rrggbb first last": the pixel's colour
+                                                    and the columns its run along row Y spans
 --ignore leaves out the pointer's image, drawn from its hot spot at (X, Y) down and right.
 """
 import sys
@@ -40,6 +42,16 @@ def main():
 
     if len(sys.argv) == 5 and sys.argv[2] == "--pixel":
         print(at(int(sys.argv[3]), int(sys.argv[4])).hex())
+        return
+    if len(sys.argv) == 5 and sys.argv[2] == "--run":
+        x, y = int(sys.argv[3]), int(sys.argv[4])
+        colour = at(x, y)
+        first, last = x, x
+        while first > 0 and at(first - 1, y) == colour:
+            first -= 1
+        while last + 1 < width and at(last + 1, y) == colour:
+            last += 1
+        print(colour.hex(), first, last)
         return
     args = sys.argv[2:]
     ignore = None
