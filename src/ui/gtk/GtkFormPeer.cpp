@@ -17,9 +17,26 @@ namespace {
 
 constexpr int kCloseBox = GtkFormPeer::kCaptionButtonHeight;
 
+bool Docked(const TForm& form) { return form.BorderStyle() == TBorderStyle::bsNone && !form.ActivateOnShow(); }
+
 GtkLayerShellLayer LayerFor(const TForm& form) {
-  if (form.BorderStyle() == TBorderStyle::bsNone && !form.ActivateOnShow()) return GTK_LAYER_SHELL_LAYER_OVERLAY;
-  return GTK_LAYER_SHELL_LAYER_TOP;
+  return Docked(form) ? GTK_LAYER_SHELL_LAYER_OVERLAY : GTK_LAYER_SHELL_LAYER_TOP;
+}
+
+// A docked strip hides by where the pointer is, and its right and bottom edges count as inside:
+// the pointer at X = Width or at Y = Top + Height, one pixel past its last column or row, keeps
+// it shown. A client hears of the pointer only over its own surfaces, so a docked strip's surface
+// reaches one transparent pixel further right and down, where the pointer is still seen.
+int ReachPastEdges(const TForm& form) { return Docked(form) ? 1 : 0; }
+
+// What the frame leaves of the surface is transparent.
+gboolean OnDrawSurface(GtkWidget*, cairo_t* cr, gpointer) {
+  cairo_save(cr);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  return FALSE;
 }
 
 }  // namespace
@@ -36,10 +53,15 @@ GtkFormPeer::GtkFormPeer(TForm& form)
   gtk_layer_set_anchor(window, GTK_LAYER_SHELL_EDGE_TOP, TRUE);
   gtk_layer_set_exclusive_zone(window, -1);
   KeepOnLeftOutput(window);
+  gtk_widget_set_app_paintable(Widget(), TRUE);
+  g_signal_connect(Widget(), "draw", G_CALLBACK(OnDrawSurface), nullptr);
+  gtk_widget_add_events(Widget(), GDK_POINTER_MOTION_MASK | GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
 
   gtk_widget_set_has_window(frame_, TRUE);  // a window of its own, for the title bar's events
   gtk_widget_add_events(frame_, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
                                     GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK);
+  gtk_widget_set_halign(frame_, GTK_ALIGN_START);  // the form's size, at the surface's top-left corner
+  gtk_widget_set_valign(frame_, GTK_ALIGN_START);
   gtk_container_add(GTK_CONTAINER(window), frame_);
   gtk_fixed_put(GTK_FIXED(frame_), client_, 0, 0);
   gtk_widget_show(frame_);
@@ -80,7 +102,9 @@ void GtkFormPeer::ApplyBounds() {
   gtk_fixed_move(GTK_FIXED(frame_), client_, side, top);
   gtk_widget_set_size_request(client_, std::max(1, width - 2 * side), std::max(1, height - top - bottom));
   gtk_widget_set_size_request(frame_, width, height);
-  gtk_window_resize(window, width, height);
+  const int reach = ReachPastEdges(form_);
+  gtk_widget_set_size_request(Widget(), width + reach, height + reach);
+  gtk_window_resize(window, width + reach, height + reach);
   gtk_widget_queue_draw(frame_);
   ApplyVisible();
 }

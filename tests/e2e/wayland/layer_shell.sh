@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program on a headless sway with layer-shell: nothing shown at start; a touch of the left
-# edge shows the strip beside the pointer, leaving it hides it; the check box floats it above an
+# edge shows the strip beside the pointer, leaving it hides it (its edges count as inside); the check box floats it above an
 # ordinary window, where its title bar drags it; "?" opens the preferences window at 231, 147,
 # where the Tivrel switch is disabled and typing and OK store the seven values; "X" and SIGTERM end the program with status 0.
 . "$(dirname "$0")/lib.sh"
@@ -30,12 +30,23 @@ expect_eq "$(((h - 80) % 13))" 0 "the strip's height beyond its rows"
 [ "$w" -ge 145 ] || fail "the strip is only $w pixels wide"
 STRIP_TOP=$y STRIP_W=$w STRIP_H=$h
 
-# Its last column is inside; one pixel further right is outside.
-go "$((w - 1))" "$((y + h / 2))"
-sleep 0.4
-expect_eq "$(rect)" "0 $y $w $h" "the strip with the pointer on its last column"
-go "$w" "$((y + h / 2))"
-until_rect none "once the pointer left the strip"
+# Its edges count as inside, as on X11: the pointer at X = W or at Y = Top + Height, one pixel
+# past its last column or row, keeps it shown, and so do Y = Top and the corner (W, Top + H);
+# one pixel further out it hides.
+middle=$((y + h / 2))
+for case in "$w $middle shown" "80 $((y + h)) shown" "$w $((y + h)) shown" "80 $y shown" \
+  "$((w + 1)) $middle none" "80 $((y + h + 1)) none" "80 $((y - 1)) none"; do
+  read -r cx cy want <<<"$case"
+  go 0 300
+  until_rect "0 $y $w $h" "the strip shown again before the pointer goes to ($cx, $cy)"
+  go "$cx" "$cy"
+  if [ "$want" = shown ]; then
+    sleep 0.4
+    expect_eq "$(rect)" "0 $y $w $h" "the strip with the pointer at ($cx, $cy)"
+  else
+    until_rect none "once the pointer went to ($cx, $cy)"
+  fi
+done
 
 # The edge's top pixel does not reveal.
 go 0 0
