@@ -7,7 +7,7 @@ DEPS := scripts/ensure-deps.sh
 FUZZ_SECONDS ?= 30
 SOAK_MINUTES ?= 60
 
-.PHONY: all deps build run test-deps test check fuzz soak soak-real bench install package autostart screenshots screenshots-wayland windows windows-installer clean
+.PHONY: all deps build run test-deps test check fuzz soak soak-real bench install uninstall package autostart screenshots screenshots-wayland windows windows-installer clean
 
 all: build
 
@@ -58,15 +58,23 @@ bench: deps
 	bench/process/run.sh build-release/marqel build-release/bench/process/pointer_poll_baseline $(BENCH_SECONDS) $(BENCH_ROUNDS)
 
 PREFIX ?= /usr/local
-# DESTDIR stages the files elsewhere: make install DESTDIR=/tmp/stage
+# DESTDIR stages the files elsewhere: make install DESTDIR=/tmp/stage. The programs are
+# installed stripped, as the package has them.
 install: build
-	DESTDIR=$(DESTDIR) cmake --install build --prefix $(PREFIX)
+	DESTDIR=$(DESTDIR) cmake --install build --prefix $(PREFIX) --strip
 
-# The Debian package, then lintian's verdict on it (errors and warnings fail).
+# Removes what make install put there (the same PREFIX and DESTDIR), and the folders of
+# Marqel's own that are left empty.
+uninstall:
+	@cmake --preset default >/dev/null
+	scripts/uninstall.sh build "$(DESTDIR)" "$(PREFIX)"
+
+# The Debian package, then lintian's verdict on it at its most demanding (any tag fails).
 package: build
 	@$(DEPS) package
 	cd build && cpack -G DEB
-	lintian --fail-on error,warning "$$(ls -t build/marqel_*.deb | head -n 1)"
+	lintian --pedantic --display-experimental --fail-on error,warning,info,pedantic,experimental \
+	  "$$(ls -t build/marqel_*.deb | head -n 1)"
 	@ls -t build/marqel_*.deb | head -n 1
 
 # Starts Marqel at every log-in (undo: rm ~/.config/autostart/marqel.desktop).

@@ -1,6 +1,7 @@
 ; The Windows installer of Marqel, for one user and without administrator rights:
 ;   makensis -DVERSION=1.0.0 -DVERSION_QUAD=1.0.0.0 -DEXE=marqel.exe -DLICENSE=LICENSE.txt
-;            -DICON=marqel.ico -DOUTFILE=marqel-setup.exe marqel.nsi
+;            -DICON=marqel.ico -DHOMEPAGE=https://example.org/marqel/ -DCONTACT=team@example.org
+;            -DOUTFILE=marqel-setup.exe marqel.nsi
 ; (installer/CMakeLists.txt passes these from the build). It installs marqel.exe under the
 ; user's own programs folder (%LOCALAPPDATA%\Programs\Marqel), a Start-menu shortcut, an entry
 ; in the list of installed programs and, when "Start Marqel when I log on" is ticked, a value in
@@ -105,6 +106,9 @@ Section "-Registration"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "URLInfoAbout" "${HOMEPAGE}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "HelpLink" "${HOMEPAGE}issues"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Contact" "${CONTACT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\marqel.exe,0"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'

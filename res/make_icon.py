@@ -3,20 +3,27 @@
 
 The picture is our own: a dark tile with a raised silver strip at its left edge, rows of drive
 figures on the strip, and a yellow pointer touching it, with motion lines for the accelerator.
-It is 32 x 32 pixels in the 16 colours of the standard Windows palette.
+It comes twice: drawn here as 32 x 32 pixels in the 16 colours of the standard Windows palette,
+and as the vector drawing res/marqel.svg, smooth at any size, of the same shapes.
 
     res/make_icon.py [output folder]
 
-writes marqel.ico (one 32 x 32, 4-bit image with its transparency mask), marqel.png (the same
-picture with an alpha channel) and marqel.svg (the pixels as rectangles). The output is the
-same on every run, so the files are kept in the repository and rebuilt only when this changes.
+writes marqel.png (the 32 x 32 picture with an alpha channel: the window icon), icons/NxN.png
+(the vector drawing rendered by rsvg-convert, from librsvg2-bin, at every size of the hicolor
+theme the package fills) and marqel.ico (16, 24, 48 and 256 pixels from the vector drawing,
+32 x 32 the 16-colour picture with its transparency mask). The output is the same on every
+run, so the files are kept in the repository and rebuilt only when this or the drawing changes.
 """
 import os
 import struct
+import subprocess
 import sys
 import zlib
 
 SIZE = 32
+# The sizes of the hicolor theme rendered from the vector drawing, and those of them in the .ico.
+HICOLOR_SIZES = (16, 24, 32, 48, 64, 128, 256)
+ICO_VECTOR_SIZES = (16, 24, 48, 256)
 
 # The standard 16-colour palette, in its usual order.
 PALETTE = [
@@ -94,7 +101,8 @@ def draw():
     return pixels
 
 
-def ico_bytes(pixels):
+def ico_4bit_image(pixels):
+    """The 16-colour picture as an icon image: BITMAPINFOHEADER, palette, colours, mask."""
     xor_rows = []
     and_rows = []
     for y in reversed(range(SIZE)):  # bottom-up
@@ -107,10 +115,81 @@ def ico_bytes(pixels):
         and_rows.append(bits.to_bytes(SIZE // 8, "big"))
     image = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE * 2, 1, 4, 0, 0, 0, 0, 16, 0)
     image += b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE)
-    image += b"".join(xor_rows) + b"".join(and_rows)
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", SIZE, SIZE, 16, 0, 1, 4, len(image), 6 + 16)
-    return directory + entry + image
+    return image + b"".join(xor_rows) + b"".join(and_rows)
+
+
+def ico_32bit_image(size, rgba):
+    """A picture with an alpha channel as an icon image: BGRA rows bottom-up, then the mask."""
+    mask_stride = (size + 31) // 32 * 4
+    colours = b""
+    mask = b""
+    for y in reversed(range(size)):
+        row = rgba[y * size * 4:(y + 1) * size * 4]
+        colours += b"".join(bytes((row[x + 2], row[x + 1], row[x], row[x + 3])) for x in range(0, size * 4, 4))
+        bits = 0
+        for x in range(size):
+            bits = (bits << 1) | (1 if row[x * 4 + 3] == 0 else 0)
+        mask += (bits << (mask_stride * 8 - size)).to_bytes(mask_stride, "big")
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(colours) + len(mask), 0, 0, 0, 0)
+    return header + colours + mask
+
+
+def ico_bytes(entries):
+    """entries: (size, colour count, bits per pixel, image bytes), in the order given."""
+    directory = struct.pack("<HHH", 0, 1, len(entries))
+    offset = 6 + 16 * len(entries)
+    images = b""
+    for size, colours, bits, image in entries:
+        side = 0 if size == 256 else size  # 0 stands for 256
+        directory += struct.pack("<BBBBHHII", side, side, colours, 0, 1, bits, len(image), offset)
+        offset += len(image)
+        images += image
+    return directory + images
+
+
+def png_rgba(data):
+    """The pixels of an 8-bit RGBA, non-interlaced PNG (what rsvg-convert writes): size, bytes."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n"
+    pos, idat, width, height = 8, b"", 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour_type, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert (depth, colour_type, interlace) == (8, 6, 0), "expected 8-bit RGBA without interlace"
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * 4
+    out = bytearray()
+    previous = bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - 4] if i >= 4 else 0
+            up = previous[i]
+            corner = previous[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
+        out += line
+        previous = line
+    return width, bytes(out)
+
+
+def render(svg, size):
+    """The vector drawing at size x size pixels, as PNG bytes."""
+    return subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), svg],
+                          check=True, capture_output=True).stdout
 
 
 def png_bytes(pixels):
@@ -127,32 +206,30 @@ def png_bytes(pixels):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
-def svg_text(pixels):
-    rects = []
-    for y, row in enumerate(pixels):
-        x = 0
-        while x < SIZE:
-            c = row[x]
-            run = 1
-            while x + run < SIZE and row[x + run] == c:
-                run += 1
-            if c is not CLEAR:
-                r, g, b = PALETTE[c]
-                rects.append(f'  <rect x="{x}" y="{y}" width="{run}" height="1" fill="#{r:02x}{g:02x}{b:02x}"/>')
-            x += run
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32" '
-            'shape-rendering="crispEdges">\n' + "\n".join(rects) + "\n</svg>\n")
-
-
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    here = os.path.dirname(os.path.abspath(__file__))
+    folder = sys.argv[1] if len(sys.argv) > 1 else here
+    svg = os.path.join(here, "marqel.svg")
     pixels = draw()
-    with open(os.path.join(folder, "marqel.ico"), "wb") as out:
-        out.write(ico_bytes(pixels))
     with open(os.path.join(folder, "marqel.png"), "wb") as out:
         out.write(png_bytes(pixels))
-    with open(os.path.join(folder, "marqel.svg"), "w") as out:
-        out.write(svg_text(pixels))
+    rendered = {size: render(svg, size) for size in HICOLOR_SIZES}
+    os.makedirs(os.path.join(folder, "icons"), exist_ok=True)
+    for size, png in rendered.items():
+        with open(os.path.join(folder, "icons", f"{size}x{size}.png"), "wb") as out:
+            out.write(png)
+    entries = []
+    for size in sorted(ICO_VECTOR_SIZES + (SIZE,)):
+        if size == SIZE:
+            entries.append((SIZE, 16, 4, ico_4bit_image(pixels)))
+        elif size == 256:
+            entries.append((size, 0, 32, rendered[size]))  # stored as PNG, as Windows reads it at 256
+        else:
+            width, rgba = png_rgba(rendered[size])
+            assert width == size
+            entries.append((size, 0, 32, ico_32bit_image(size, rgba)))
+    with open(os.path.join(folder, "marqel.ico"), "wb") as out:
+        out.write(ico_bytes(entries))
 
 
 if __name__ == "__main__":

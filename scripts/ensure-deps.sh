@@ -12,7 +12,7 @@ packages_for() {
     windows) echo "cmake make g++-mingw-w64-i686 binutils-mingw-w64-i686 googletest nsis zip unzip" ;;
     wine)    echo "wine32:i386 wine fonts-wine" ;;
     fuzz)    echo "clang libclang-rt-14-dev" ;;
-    package) echo "desktop-file-utils dpkg-dev file gzip lintian appstream man-db" ;;
+    package) echo "desktop-file-utils dpkg-dev devscripts file gzip lintian appstream man-db" ;;
     *) echo "ensure-deps: unknown package set '$1'" >&2; exit 2 ;;
   esac
 }

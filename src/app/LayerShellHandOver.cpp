@@ -30,9 +30,11 @@ bool Runnable(const std::string& path) { return access(path.c_str(), X_OK) == 0;
 std::string LayerShellProgram() {
   const std::string folder = ThisProgramsFolder();
   if (folder.empty()) return {};
-  // Installed, the program lies in <prefix>/bin and its private programs in <prefix>/lib/marqel,
-  // whatever the prefix.
-  for (const std::string& candidate : {folder + "/" + kProgramName, folder + "/../lib/marqel/" + kProgramName}) {
+  // In the build tree the two programs lie side by side; installed, the program lies in the
+  // prefix's bin folder and its private programs in the prefix's libexec/marqel, and the build
+  // knows the way from the one to the other (MARQEL_PRIVATE_PROGRAMS_FROM_BIN), whatever the prefix.
+  for (const std::string& candidate :
+       {folder + "/" + kProgramName, folder + "/" MARQEL_PRIVATE_PROGRAMS_FROM_BIN "/" + kProgramName}) {
     if (Runnable(candidate)) return candidate;
   }
   return {};

@@ -48,7 +48,7 @@ void TForm2::CreateAboutControls() {
   Label1->SetAutoSize(false);
   Label1->SetAlignment(ui::TAlignment::taCenter);
   // The program, its version and release date (from the build), and the project's credit; the
-  // two yellow fields hold the project's contact and home texts, as the README gives them. Each
+  // two yellow fields hold the project's contact address and home page (from the build). Each
   // fits its control: the 155 pixels of Label1 leave room for a four-letter credit.
   Label1->SetCaption(std::string("Marqel ") + kShortVersion + ", " + kReleaseDate + ", team");
 
@@ -57,8 +57,8 @@ void TForm2::CreateAboutControls() {
 
   Edit1 = Place<ui::TEdit>(*this, "Edit1", {55, 240, 105, 17}, 1);
   Edit2 = Place<ui::TEdit>(*this, "Edit2", {24, 256, 182, 17}, 2);
-  Edit1->SetText("Contact: issues");
-  Edit2->SetText("Home: the Marqel repository");
+  Edit1->SetText(kContact);
+  Edit2->SetText(kHomePage);
   for (ui::TEdit* edit : {Edit1, Edit2}) {
     edit->SetReadOnly(true);
     edit->SetBorder(false);

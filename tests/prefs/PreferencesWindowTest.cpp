@@ -169,10 +169,11 @@ TEST_F(PreferencesWindowTest, TheAboutTextsNameTheProgramItsVersionAndTheProject
   // The version and date of the build, never a copy that a release could leave behind.
   const std::string head = std::string("Marqel ") + kShortVersion + ", " + kReleaseDate + ", ";
   EXPECT_EQ(Form2->Label1->Caption().rfind(head, 0), 0u) << Form2->Label1->Caption();
-  for (ui::TControl* text : {static_cast<ui::TControl*>(Form2->Label1), static_cast<ui::TControl*>(Form2->Edit1),
-                             static_cast<ui::TControl*>(Form2->Edit2)}) {
-    EXPECT_EQ(text->Text().find('@'), std::string::npos) << "no one's address: " << text->Text();
-  }
+  // The contact address and the home page are the build's too, the ones the package names.
+  EXPECT_EQ(Form2->Edit1->Text(), kContact);
+  EXPECT_EQ(Form2->Edit2->Text(), kHomePage);
+  EXPECT_NE(std::string(kContact).find('@'), std::string::npos) << kContact;
+  EXPECT_EQ(std::string(kHomePage).rfind("https://", 0), 0u) << kHomePage;
 }
 
 struct BevelCase {

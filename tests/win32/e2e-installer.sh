@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, as a user meets it:
-#   e2e-installer.sh MARQEL_SETUP_EXE VERSION WINE_PREFIX
+#   e2e-installer.sh MARQEL_SETUP_EXE VERSION WINE_PREFIX HOMEPAGE CONTACT
 # 1. The installer carries the version resource and the icon.
 # 2. A silent install (/S) puts marqel.exe, the licence and the uninstaller under the user's
 #    local programs folder, a Start-menu shortcut, the Run value and the entry in the list of
-#    installed programs (name, version, publisher, icon, size); the uninstaller carries the
+#    installed programs (name, version, publisher, the build's addresses, icon, size); the uninstaller carries the
 #    version resource and the icon too.
 # 3. The installed program, started from there, reveals its strip at the left screen edge.
 # 4. A silent uninstall while it runs ends it (status 0), then leaves no file, shortcut or key,
@@ -12,7 +12,7 @@
 # 5. Installing with /NOAUTOSTART writes no Run value; uninstalling with /REMOVESETTINGS takes
 #    the settings too.
 set -u
-setup=$1 version=$2 prefix=$3
+setup=$1 version=$2 prefix=$3 homepage=$4 contact=$5
 exe=marqel.exe  # the name Wine gives the program's X windows
 . "$(dirname "$0")/wine-e2e-lib.sh"
 
@@ -77,6 +77,9 @@ expect_eq "$(reg_value "$run_key" Marqel)" "\"$win_dir\\marqel.exe\"" "the Run v
 expect_eq "$(reg_value "$uninstall_key" DisplayName)" "Marqel" "DisplayName"
 expect_eq "$(reg_value "$uninstall_key" DisplayVersion)" "$version" "DisplayVersion"
 expect_eq "$(reg_value "$uninstall_key" Publisher)" "the Marqel developers" "Publisher"
+expect_eq "$(reg_value "$uninstall_key" URLInfoAbout)" "$homepage" "URLInfoAbout"
+expect_eq "$(reg_value "$uninstall_key" HelpLink)" "${homepage}issues" "HelpLink"
+expect_eq "$(reg_value "$uninstall_key" Contact)" "$contact" "Contact"
 expect_eq "$(reg_value "$uninstall_key" DisplayIcon)" "$win_dir\\marqel.exe,0" "DisplayIcon"
 expect_eq "$(reg_value "$uninstall_key" UninstallString)" "\"$win_dir\\uninstall.exe\"" "UninstallString"
 size_kb=$(($(reg_value "$uninstall_key" EstimatedSize)))

@@ -45,9 +45,9 @@ until_rect none "once the pointer left the strip"
 kill -TERM "$MARQEL_PID"
 expect_exit_status 0
 
-# Without its Wayland program beside it or in ../lib/marqel, the program says so and runs
+# Without its Wayland program beside it or in ../libexec/marqel, the program says so and runs
 # through XWayland rather than failing to start; laid out as installed, it finds the program.
-mkdir -p "$E2E_DIR/alone" "$E2E_DIR/prefix/bin" "$E2E_DIR/prefix/lib/marqel"
+mkdir -p "$E2E_DIR/alone" "$E2E_DIR/prefix/bin" "$E2E_DIR/prefix/libexec/marqel"
 cp "$MARQEL_BIN" "$E2E_DIR/alone/marqel"
 MARQEL_BIN="$E2E_DIR/alone/marqel" start_marqel
 grep -q "could not start its Wayland program (marqel-layer-shell is missing); it runs through XWayland" \
@@ -56,11 +56,11 @@ kill -TERM "$MARQEL_PID"
 expect_exit_status 0
 
 cp "$MARQEL_BIN" "$E2E_DIR/prefix/bin/marqel"
-cp "$(dirname "$MARQEL_BIN")/marqel-layer-shell" "$E2E_DIR/prefix/lib/marqel/"
+cp "$(dirname "$MARQEL_BIN")/marqel-layer-shell" "$E2E_DIR/prefix/libexec/marqel/"
 MARQEL_BIN="$E2E_DIR/prefix/bin/marqel" start_marqel
 case "$(readlink "/proc/$MARQEL_PID/exe")" in
-  */lib/marqel/marqel-layer-shell) ;;
-  *) fail "installed, the process runs $(readlink "/proc/$MARQEL_PID/exe"), not lib/marqel/marqel-layer-shell" ;;
+  */libexec/marqel/marqel-layer-shell) ;;
+  *) fail "installed, the process runs $(readlink "/proc/$MARQEL_PID/exe"), not libexec/marqel/marqel-layer-shell" ;;
 esac
 kill -TERM "$MARQEL_PID"
 expect_exit_status 0
