@@ -14,7 +14,7 @@
 #include "app/QtPlatformGuard.h"
 #include "app/QtWindowIcon.h"
 #include "app/Startup.h"
-#include "app/TerminationSignals.h"
+#include "app/QtTerminationSignals.h"
 #include "app/X11Display.h"
 #include "host/linux/FreeSpaceHelper.h"
 #include "host/linux/LinuxHost.h"
@@ -79,7 +79,7 @@ int RunQtSession(int argc, char** argv, bool underWayland) {
     QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
   });
   FileRegistry registry(UserStoreFilePath());
-  TerminationSignals terminationSignals;
+  QtTerminationSignals terminationSignals;
   return RunMarqel(widgets, host, registry);
 }
 

@@ -6,10 +6,6 @@
 
 #include <cerrno>
 
-#include <QSocketNotifier>
-
-#include "ui/Application.h"
-
 namespace marqel {
 namespace {
 
@@ -72,18 +68,5 @@ int TerminationSignalDescriptor() {
 }
 
 void DrainTerminationSignals() { DrainPipe(); }
-
-// The pipe is level-triggered: a byte written before the loop started wakes it at once.
-TerminationSignals::TerminationSignals() {
-  CatchTerminationSignals();
-  if (signalPipe[0] == -1) return;
-  notifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
-  QObject::connect(notifier_.get(), &QSocketNotifier::activated, [] {
-    DrainPipe();
-    if (ui::Application != nullptr) ui::Application->Terminate();
-  });
-}
-
-TerminationSignals::~TerminationSignals() = default;
 
 }  // namespace marqel

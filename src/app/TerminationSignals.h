@@ -6,15 +6,11 @@
 // takes the signals for the rest of the process's life: one that arrives before the event loop
 // runs is kept and ends the loop as soon as it starts, so no moment of the program's life ends
 // with a signal's status. A signal that the parent set to be ignored (nohup, a script's
-// background job) stays ignored. SIGUSR1 and SIGUSR2 end nothing. TerminationSignals, built once the toolkit exists, hands the
-// kept signals to the event loop.
+// background job) stays ignored. SIGUSR1 and SIGUSR2 end nothing. An event loop then watches
+// the kept signals' descriptor (QtTerminationSignals.h for Qt's).
 #pragma once
 
 #include <signal.h>
-
-#include <memory>
-
-class QSocketNotifier;
 
 namespace marqel {
 
@@ -24,21 +20,9 @@ void CatchTerminationSignals();
 // SIGTERM, SIGHUP and SIGINT, for blocking them across a hand-over to another program.
 sigset_t TerminationSignalSet();
 
-// For an event loop other than Qt's: the descriptor that becomes readable once a termination
+// For the event loop: the descriptor that becomes readable once a termination
 // signal was kept (-1 when none can be), and the step that empties it before the loop is ended.
 int TerminationSignalDescriptor();
 void DrainTerminationSignals();
-
-// Hands the kept signals to Qt's event loop.
-class TerminationSignals {
- public:
-  TerminationSignals();
-  ~TerminationSignals();
-  TerminationSignals(const TerminationSignals&) = delete;
-  TerminationSignals& operator=(const TerminationSignals&) = delete;
-
- private:
-  std::unique_ptr<QSocketNotifier> notifier_;
-};
 
 }  // namespace marqel

@@ -21,7 +21,7 @@
 #include "prefs/Unit2.h"
 #include "prefs/registry/FileRegistry.h"
 #include "app/Startup.h"
-#include "app/TerminationSignals.h"
+#include "app/QtTerminationSignals.h"
 #include "support/FakeHost.h"
 #include "support/UserActions.h"
 #include "ui/qt/QtWidgetSet.h"
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   marqel::test::FakeHost host;
   SceneFileSystem files(scene == "save" ? readyFd : -1, scene == "save", scene == "failed-save" ? 3 : 0);
   marqel::FileRegistry registry(path, files);
-  marqel::TerminationSignals terminationSignals;
+  marqel::QtTerminationSignals terminationSignals;
 
   QTimer::singleShot(100, [&] {
     EditPreferences();
