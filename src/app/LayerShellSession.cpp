@@ -5,14 +5,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "app/GtkLayerShellSurfaces.h"
 #include "app/InstanceLock.h"
 #include "app/Startup.h"
 #include "app/TerminationSignals.h"
 #include "host/linux/FreeSpaceHelper.h"
-#include "host/wayland/WaylandHost.h"
+#include "host/linux/LinuxHost.h"
+#include "host/wayland/WaylandPointerAndScreen.h"
 #include "prefs/registry/FileRegistry.h"
 #include "prefs/registry/StorePath.h"
 #include "ui/Application.h"
@@ -58,7 +61,8 @@ int RunLayerShellSession(int argc, char** argv) {
 
   ui::gtk::GtkWidgetSet widgets;
   ui::gtk::GtkEdgeSensor sensor;
-  WaylandHost host(std::move(freeSpace));
+  GtkLayerShellSurfaces surfaces;
+  LinuxHost host(std::move(freeSpace), std::make_unique<WaylandPointerAndScreen>(surfaces));
   FileRegistry registry(UserStoreFilePath());
   const int signals = TerminationSignalDescriptor();
   const guint watch = signals >= 0 ? g_unix_fd_add(signals, G_IO_IN, OnTerminationSignal, nullptr) : 0;

@@ -18,7 +18,8 @@
 #include "app/X11Display.h"
 #include "host/linux/FreeSpaceHelper.h"
 #include "host/linux/LinuxHost.h"
-#include "host/wayland/XWaylandHost.h"
+#include "host/linux/X11PointerAndScreen.h"
+#include "host/wayland/XWaylandPointerAndScreen.h"
 #include "ui/qt/QtEdgeSensor.h"
 #include "prefs/registry/FileRegistry.h"
 #include "prefs/registry/StorePath.h"
@@ -64,20 +65,21 @@ int RunQtSession(int argc, char** argv, bool underWayland) {
   QGuiApplication::setDesktopFileName("example.marqel.Marqel");
 
   ui::qt::QtWidgetSet widgets;
+  const QScreen* screen = qtApplication.primaryScreen();
+  const ui::DeviceScale scale(screen != nullptr ? screen->devicePixelRatio() : 1.0);
   std::unique_ptr<ui::qt::QtEdgeSensor> sensor;
-  std::unique_ptr<LinuxHost> chosenHost;
+  std::unique_ptr<PointerAndScreen> pointerAndScreen;
   if (underWayland) {
     widgets.SetBorderlessUnfocusedBypassWindowManager(true);
     sensor = std::make_unique<ui::qt::QtEdgeSensor>();
-    chosenHost = std::make_unique<XWaylandHost>(std::move(freeSpace));
+    pointerAndScreen =
+        std::make_unique<XWaylandPointerAndScreen>(scale, [edge = sensor.get()] { return edge->TouchedAt(); });
   } else {
-    chosenHost = std::make_unique<LinuxHost>(std::move(freeSpace));
+    pointerAndScreen = std::make_unique<linuxhost::X11PointerAndScreen>(scale, [](std::function<void()> work) {
+      QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
+    });
   }
-  LinuxHost& host = *chosenHost;
-  if (const QScreen* screen = qtApplication.primaryScreen()) host.SetScreenScale(ui::DeviceScale(screen->devicePixelRatio()));
-  host.SetPost([](std::function<void()> work) {
-    QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
-  });
+  LinuxHost host(std::move(freeSpace), std::move(pointerAndScreen));
   FileRegistry registry(UserStoreFilePath());
   QtTerminationSignals terminationSignals;
   return RunMarqel(widgets, host, registry);

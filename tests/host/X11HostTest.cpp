@@ -14,7 +14,7 @@
 #include <thread>
 #include <utility>
 
-#include "host/linux/LinuxHost.h"
+#include "host/linux/X11PointerAndScreen.h"
 #include "host/linux/X11Screen.h"
 
 // Last: Xlib's macros (None, Status) would clash with the names above.
@@ -93,7 +93,7 @@ long SwitchesOfThread(const std::string& name) {
 }
 
 TEST(X11Pointer, IsKeptOnTheScreenWhenMovedOffIt) {
-  LinuxHost host;
+  linuxhost::X11PointerAndScreen host;
   ASSERT_TRUE(host.SetCursorPos({kScreenWidth + 500, -40}));
   EXPECT_EQ(host.GetCursorPos(), (TPoint{kScreenWidth - 1, 0}));
   ASSERT_TRUE(host.SetCursorPos({17, 23}));
@@ -123,8 +123,7 @@ class X11ScaledPointer : public ::testing::TestWithParam<ScaledPointerCase> {};
 
 TEST_P(X11ScaledPointer, ReadsAndMovesInLogicalPixels) {
   const ScaledPointerCase c = GetParam();
-  LinuxHost host;
-  host.SetScreenScale(ui::DeviceScale(c.scale));
+  linuxhost::X11PointerAndScreen host(ui::DeviceScale(c.scale));
   Warp(c.deviceX, c.deviceY);
   EXPECT_EQ(host.GetCursorPos(), (TPoint{c.logicalX, c.logicalY}));
   ASSERT_TRUE(host.SetCursorPos({c.logicalX, c.logicalY}));
@@ -144,8 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, X11ScaledPointer,
                                            ScaledPointerCase{1.5, 249, 449, 166, 299}));
 
 TEST(X11Screen, TheFullScreenClientHeightIsInLogicalPixels) {
-  LinuxHost host;
-  host.SetScreenScale(ui::DeviceScale(2.0));
+  linuxhost::X11PointerAndScreen host(ui::DeviceScale(2.0));
   EXPECT_EQ(host.GetSystemMetrics(SystemMetric::FullScreenClientHeight), kScreenHeight / 2 - linuxhost::kTitleBarHeight);
 }
 
@@ -167,7 +165,7 @@ void SetWorkArea(const std::uint32_t* area) {
 }
 
 TEST(X11Screen, TheFullScreenClientHeightIsTheWorkAreaLessATitleBar) {
-  LinuxHost host;
+  linuxhost::X11PointerAndScreen host;
   SetWorkArea(nullptr);
   EXPECT_EQ(host.GetSystemMetrics(SystemMetric::FullScreenClientHeight), kScreenHeight - linuxhost::kTitleBarHeight);
   const std::uint32_t panelAtTheBottom[] = {0, 0, kScreenWidth, kScreenHeight - 40};
@@ -181,7 +179,6 @@ TEST(X11Screen, TheFullScreenClientHeightIsTheWorkAreaLessATitleBar) {
 
 class X11EdgeWatchTest : public ::testing::Test {
  protected:
-  X11EdgeWatchTest() { host.SetPost(posted.Post()); }
 
   bool Watch() {
     return host.WatchLeftEdge(100ms, [this](std::int64_t periods) {
@@ -191,7 +188,7 @@ class X11EdgeWatchTest : public ::testing::Test {
   }
 
   PostedWork posted;
-  LinuxHost host;
+  linuxhost::X11PointerAndScreen host{ui::DeviceScale(), posted.Post()};
   int touches = 0;
   std::int64_t lastPeriods = 0;
 };
@@ -267,7 +264,7 @@ TEST_F(X11EdgeWatchTest, ANewWatchEndsTheOldOne) {
 }
 
 TEST(X11EdgeWatchWithoutPost, DoesNotWatch) {
-  LinuxHost host;
+  linuxhost::X11PointerAndScreen host;
   EXPECT_FALSE(host.WatchLeftEdge(100ms, [](std::int64_t) {}));
 }
 

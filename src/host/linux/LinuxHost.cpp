@@ -8,8 +8,6 @@
 #include "MemInfo.h"
 #include "SystemLocale.h"
 #include "TextFile.h"
-#include "X11Pointer.h"
-#include "X11Screen.h"
 
 namespace marqel {
 namespace {
@@ -38,11 +36,14 @@ std::optional<std::size_t> DriveIndex(std::string_view rootPath) {
 
 }  // namespace
 
-LinuxHost::LinuxHost() : LinuxHost(linuxhost::FreeSpaceHelper::Start()) {}
+LinuxHost::LinuxHost() : LinuxHost(linuxhost::FreeSpaceHelper::Start(), nullptr) {}
 
-LinuxHost::LinuxHost(std::unique_ptr<linuxhost::SpaceChannel> freeSpace)
+LinuxHost::LinuxHost(std::unique_ptr<linuxhost::SpaceChannel> freeSpace,
+                     std::unique_ptr<PointerAndScreen> pointerAndScreen)
     : LinuxHost("/", std::move(freeSpace), linuxhost::SpaceClock::now,
-                []() -> std::unique_ptr<linuxhost::SpaceChannel> { return linuxhost::FreeSpaceHelper::Start(); }) {}
+                []() -> std::unique_ptr<linuxhost::SpaceChannel> { return linuxhost::FreeSpaceHelper::Start(); }) {
+  pointerAndScreen_ = std::move(pointerAndScreen);
+}
 
 LinuxHost::LinuxHost(std::filesystem::path systemRoot, std::unique_ptr<linuxhost::SpaceChannel> freeSpace,
                      Clock clock, linuxhost::SpaceChannelMaker restart, std::chrono::milliseconds spaceQueryBound)
@@ -95,33 +96,16 @@ std::optional<MemoryStatus> LinuxHost::GlobalMemoryStatus() {
   return linuxhost::ParseMemInfo(*text);
 }
 
-linuxhost::XConnection* LinuxHost::Display() {
-  if (!displayTried_) {
-    displayTried_ = true;
-    display_ = linuxhost::XConnection::Open(scale_);
-  }
-  return display_ && display_->Usable() ? display_.get() : nullptr;
-}
-
 std::optional<TPoint> LinuxHost::GetCursorPos() {
-  linuxhost::XConnection* display = Display();
-  return display != nullptr ? linuxhost::ReadPointer(*display) : std::nullopt;
+  return pointerAndScreen_ ? pointerAndScreen_->GetCursorPos() : std::nullopt;
 }
 
-bool LinuxHost::SetCursorPos(TPoint point) {
-  linuxhost::XConnection* display = Display();
-  return display != nullptr && linuxhost::MovePointer(*display, point);
-}
+bool LinuxHost::SetCursorPos(TPoint point) { return pointerAndScreen_ && pointerAndScreen_->SetCursorPos(point); }
+
+bool LinuxHost::CanMovePointer() { return pointerAndScreen_ && pointerAndScreen_->CanMovePointer(); }
 
 int LinuxHost::GetSystemMetrics(SystemMetric metric) {
-  switch (metric) {
-    case SystemMetric::FullScreenClientHeight: {
-      linuxhost::XConnection* display = Display();
-      return display != nullptr ? linuxhost::FullScreenClientHeight(*display) : 0;
-    }
-    case SystemMetric::CaptionButtonHeight: return linuxhost::kCaptionButtonHeight;
-  }
-  return 0;
+  return pointerAndScreen_ ? pointerAndScreen_->GetSystemMetrics(metric) : 0;
 }
 
 LocalDateTime LinuxHost::Now() {
@@ -133,16 +117,12 @@ LocalDateTime LinuxHost::Now() {
 
 ui::TFormatSettings LinuxHost::Locale() { return linuxhost::TranslateLocale(linuxhost::ReadSystemLocale()); }
 
-void LinuxHost::SetPost(linuxhost::X11EdgeWatch::Post post) {
-  edgeWatch_ = std::make_unique<linuxhost::X11EdgeWatch>(std::move(post), scale_);
-}
-
 bool LinuxHost::WatchLeftEdge(std::chrono::milliseconds period, std::function<void(std::int64_t)> touched) {
-  return edgeWatch_ && edgeWatch_->Watch(period, std::move(touched));
+  return pointerAndScreen_ && pointerAndScreen_->WatchLeftEdge(period, std::move(touched));
 }
 
 void LinuxHost::CancelLeftEdgeWatch() {
-  if (edgeWatch_) edgeWatch_->Cancel();
+  if (pointerAndScreen_) pointerAndScreen_->CancelLeftEdgeWatch();
 }
 
 }  // namespace marqel

@@ -1,10 +1,10 @@
-// The host on a Linux desktop. Drives are the machine's mounts lettered C to Z (see
-// DriveModel.h, read again as DriveCatalog.h says) with their free space from statvfs in a
-// helper process, one refresh waiting one bound at most (FreeSpaceRounds.h); memory from
-// /proc/meminfo; the pointer and screen through the host's own X connection, opened at the first
-// question; the local time from the C library; the locale's formats from LC_TIME and LC_NUMERIC.
-// With a way to post to the program's thread (SetPost), it watches the left edge for the strip
-// (X11EdgeWatch.h).
+// The host on Linux. Its own facts are the machine's: drives are the machine's mounts lettered
+// C to Z (see DriveModel.h, read again as DriveCatalog.h says) with their free space from
+// statvfs in a helper process, one refresh waiting one bound at most (FreeSpaceRounds.h); memory
+// from /proc/meminfo; the local time from the C library; the locale's formats from LC_TIME and
+// LC_NUMERIC. The pointer and the screen are the session's: a PointerAndScreen handed to it (on
+// X11 X11PointerAndScreen.h, on Wayland the host/wayland ones); without one, the pointer is
+// unknown, cannot be moved, and the screen metrics are 0.
 #pragma once
 
 #include <chrono>
@@ -20,9 +20,8 @@
 #include "KeptOpenFile.h"
 #include "MountTableWatch.h"
 #include "SpaceChannel.h"
-#include "X11EdgeWatch.h"
-#include "XConnection.h"
 #include "host/Host.h"
+#include "host/PointerAndScreen.h"
 
 namespace marqel {
 
@@ -32,9 +31,9 @@ class LinuxHost : public Host {
 
   // This machine: its own /proc, /sys and /dev, and statvfs in a helper process started now.
   LinuxHost();
-  // This machine, with the free-space helper started earlier (FreeSpaceHelper::Start); a
-  // helper that ends is started again.
-  explicit LinuxHost(std::unique_ptr<linuxhost::SpaceChannel> freeSpace);
+  // This machine, with the free-space helper started earlier (FreeSpaceHelper::Start; a
+  // helper that ends is started again) and the session's pointer and screen.
+  LinuxHost(std::unique_ptr<linuxhost::SpaceChannel> freeSpace, std::unique_ptr<PointerAndScreen> pointerAndScreen);
   // The system files under `systemRoot`, free space through `freeSpace` (replaced by `restart`
   // should it end) and time from `clock`.
   LinuxHost(std::filesystem::path systemRoot, std::unique_ptr<linuxhost::SpaceChannel> freeSpace,
@@ -47,22 +46,12 @@ class LinuxHost : public Host {
   std::optional<MemoryStatus> GlobalMemoryStatus() override;
   std::optional<TPoint> GetCursorPos() override;
   bool SetCursorPos(TPoint point) override;
+  bool CanMovePointer() override;
   int GetSystemMetrics(SystemMetric metric) override;
   LocalDateTime Now() override;
   ui::TFormatSettings Locale() override;
   bool WatchLeftEdge(std::chrono::milliseconds period, std::function<void(std::int64_t)> touched) override;
   void CancelLeftEdgeWatch() override;
-
-  // The screen's device pixels per logical pixel, as the window framework scales the windows:
-  // the pointer and the screen metrics are given in logical pixels. Set it before the first
-  // pointer query and before SetPost; until then it is 1.
-  void SetScreenScale(ui::DeviceScale scale) { scale_ = scale; }
-  // How the edge watch hands a touch to the program's thread; until it is set, nothing is watched.
-  void SetPost(linuxhost::X11EdgeWatch::Post post);
-
- protected:
-  // The X connection, opened on the first call; nullptr without a display.
-  linuxhost::XConnection* Display();
 
  private:
   // The drive a root path ("D:\") names, or nullptr.
@@ -78,10 +67,7 @@ class LinuxHost : public Host {
   linuxhost::FreeSpaceRounds freeSpace_;
   std::optional<linuxhost::SpaceClock::time_point> lastDriveQuery_;  // when the last one returned
   linuxhost::KeptOpenFile memInfo_;
-  std::unique_ptr<linuxhost::XConnection> display_;
-  bool displayTried_ = false;
-  ui::DeviceScale scale_;
-  std::unique_ptr<linuxhost::X11EdgeWatch> edgeWatch_;
+  std::unique_ptr<PointerAndScreen> pointerAndScreen_;  // nullptr: none
 };
 
 }  // namespace marqel

@@ -7,9 +7,6 @@
 #include <QWidget>
 
 namespace ui::qt {
-namespace {
-
-std::optional<int> touchedAt;
 
 class SensorWindow : public QWidget {
  public:
@@ -22,13 +19,16 @@ class SensorWindow : public QWidget {
     setWindowTitle("Marqel edge");
   }
 
- protected:
-  void enterEvent(QEnterEvent* event) override { touchedAt = event->globalPosition().toPoint().y(); }
-  void mouseMoveEvent(QMouseEvent* event) override { touchedAt = event->globalPosition().toPoint().y(); }
-  void leaveEvent(QEvent*) override { touchedAt.reset(); }
-};
+  std::optional<int> TouchedAt() const { return touchedAt_; }
 
-}  // namespace
+ protected:
+  void enterEvent(QEnterEvent* event) override { touchedAt_ = event->globalPosition().toPoint().y(); }
+  void mouseMoveEvent(QMouseEvent* event) override { touchedAt_ = event->globalPosition().toPoint().y(); }
+  void leaveEvent(QEvent*) override { touchedAt_.reset(); }
+
+ private:
+  std::optional<int> touchedAt_;
+};
 
 QtEdgeSensor::QtEdgeSensor() : window_(std::make_unique<SensorWindow>()) {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -37,8 +37,8 @@ QtEdgeSensor::QtEdgeSensor() : window_(std::make_unique<SensorWindow>()) {
   window_->show();
 }
 
-QtEdgeSensor::~QtEdgeSensor() { touchedAt.reset(); }
+QtEdgeSensor::~QtEdgeSensor() = default;
 
-std::optional<int> QtEdgeSensor::TouchedAt() { return touchedAt; }
+std::optional<int> QtEdgeSensor::TouchedAt() const { return window_->TouchedAt(); }
 
 }  // namespace ui::qt

@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
-class QWidget;
-
 namespace ui::qt {
+
+class SensorWindow;
 
 class QtEdgeSensor {
  public:
@@ -20,10 +20,10 @@ class QtEdgeSensor {
   QtEdgeSensor& operator=(const QtEdgeSensor&) = delete;
 
   // The pointer's height on the screen while it lies in the sensor.
-  static std::optional<int> TouchedAt();
+  std::optional<int> TouchedAt() const;
 
  private:
-  std::unique_ptr<QWidget> window_;
+  std::unique_ptr<SensorWindow> window_;
 };
 
 }  // namespace ui::qt
