@@ -8,6 +8,9 @@
 #include <cerrno>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <functional>
 
 #include "PreferencesFixture.h"
@@ -397,6 +400,90 @@ TEST_P(ReadOnlyStoreFiles, AreLeftAloneAndFailTheFirstValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ReadOnlyStoreFiles, ::testing::Values(0400, 0444, 0555));
+
+// Something that is not a regular file where the save makes its lock or its temporary file: the
+// save fails at its first value without waiting, the thing and the store file stay as they are.
+struct OwnFileCase {
+  const char* what;
+  const char* suffix;  // ".lock" or ".tmp"
+  std::function<void(const std::string&)> make;
+};
+
+std::ostream& operator<<(std::ostream& out, const OwnFileCase& c) { return out << c.what << " at " << c.suffix; }
+
+class ForeignOwnFiles : public FileRegistryTest, public ::testing::WithParamInterface<OwnFileCase> {};
+
+// Opens the FIFO's other end after a while, so that an open that waits for it ends and the test
+// fails on its checks instead of hanging.
+class FifoRelease {
+ public:
+  explicit FifoRelease(std::string path)
+      : thread_([this, path = std::move(path)] {
+          std::unique_lock<std::mutex> lock(mutex_);
+          if (done_.wait_for(lock, std::chrono::seconds(5), [this] { return finished_; })) return;
+          // Both ends, kept open until the test is over: a writer would meet no closed pipe.
+          for (int flags : {O_RDONLY | O_NONBLOCK, O_WRONLY | O_NONBLOCK}) ends_.push_back(::open(path.c_str(), flags));
+        }) {}
+  ~FifoRelease() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      finished_ = true;
+    }
+    done_.notify_one();
+    thread_.join();
+    for (int fd : ends_) {
+      if (fd >= 0) ::close(fd);
+    }
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool finished_ = false;
+  std::vector<int> ends_;
+  std::thread thread_;
+};
+
+TEST_P(ForeignOwnFiles, AreRefusedAtTheFirstValueWithoutWaiting) {
+  WriteFile(path, kUsersFile);
+  const std::string own = path + GetParam().suffix;
+  GetParam().make(own);
+  const std::string ownBefore = Snapshot(own);
+  const std::string before = Snapshot(path);
+
+  const auto start = std::chrono::steady_clock::now();
+  std::optional<std::string> error;
+  {
+    FifoRelease release(own);
+    error = SaveError(registry);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << "the save waited for a reader";
+  EXPECT_EQ(error, "Failed to set data for 'radiobutton'");
+  EXPECT_EQ(Snapshot(path), before);
+  EXPECT_EQ(Snapshot(own), ownBefore);
+}
+
+// A FIFO with a reader opens for writing at once, and is refused all the same.
+void FifoWithAReader(const std::string& p) {
+  ::mkfifo(p.c_str(), 0600);
+  static int reader = -1;
+  if (reader >= 0) ::close(reader);
+  reader = ::open(p.c_str(), O_RDONLY | O_NONBLOCK);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Things, ForeignOwnFiles,
+    ::testing::Values(
+        OwnFileCase{"a FIFO nobody reads", ".tmp", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }},
+        OwnFileCase{"a FIFO with a reader", ".tmp", FifoWithAReader},
+        OwnFileCase{"a folder", ".tmp", [](const std::string& p) { std::filesystem::create_directory(p); }},
+        OwnFileCase{"a link to a file", ".tmp",
+                    [](const std::string& p) {
+                      WriteFile(p + ".target", "elsewhere");
+                      ::symlink((p + ".target").c_str(), p.c_str());
+                    }},
+        OwnFileCase{"a FIFO", ".lock", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }},
+        OwnFileCase{"a folder", ".lock", [](const std::string& p) { std::filesystem::create_directory(p); }}));
 
 TEST_F(FileRegistryTest, AReadOnlyFileBehindALinkIsLeftAlone) {
   const std::string target = temp.Path() + "/dotfiles/marqel.reg";

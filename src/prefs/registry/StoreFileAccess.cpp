@@ -57,17 +57,37 @@ bool IsFileAt(StoreFileSystem& files, int fd, const std::string& path) {
   return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
+// The lock and the temporary file are opened without waiting: a FIFO someone left in their
+// place would hold the open until a reader came. Whatever the name holds that is not a regular
+// file (a FIFO, a device, a folder) is refused, with errno EINVAL, and left as it is.
+constexpr int kOwnFileFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+
+int KeepIfRegular(StoreFileSystem& files, int fd) {
+  if (fd < 0) return fd;
+  struct stat info {};
+  if (files.Fstat(fd, &info) != 0) {
+    CloseQuietly(files, fd);
+    return -1;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    files.Close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  return fd;
+}
+
 // Opens the lock file, creating it where missing; `created` tells whether this call made it.
 // A file removed between the two opens is made afresh.
 int OpenLockFile(StoreFileSystem& files, const std::string& lockPath, bool& created) {
-  constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW;
+  constexpr int kFlags = O_RDWR | kOwnFileFlags;
   constexpr int kAttempts = 100;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     int fd = files.Open(lockPath.c_str(), kFlags | O_CREAT | O_EXCL, kFileMode);
     created = fd >= 0;
     if (fd >= 0 || errno != EEXIST) return fd;
     fd = files.Open(lockPath.c_str(), kFlags, 0);
-    if (fd >= 0 || errno != ENOENT) return fd;
+    if (fd >= 0 || errno != ENOENT) return KeepIfRegular(files, fd);
   }
   return -1;
 }
@@ -201,8 +221,13 @@ StoreLock StoreLock::Acquire(const std::string& path, std::chrono::milliseconds 
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& text, StoreFileSystem& files) {
   const std::string temp = path + ".tmp";
-  const int fd = files.Open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, kFileMode);
+  // Truncated only once it is known to be a regular file: O_TRUNC on a device would act on it.
+  const int fd = KeepIfRegular(files, files.Open(temp.c_str(), O_WRONLY | O_CREAT | kOwnFileFlags, kFileMode));
   if (fd < 0) return false;
+  if (files.Ftruncate(fd, 0) != 0) {
+    CloseQuietly(files, fd);
+    return false;
+  }
   const bool written = files.Fchmod(fd, kFileMode) == 0 && WriteAll(files, fd, text) && files.Fsync(fd) == 0;
   if (!written) {
     CloseQuietly(files, fd);

@@ -13,6 +13,7 @@ ssize_t StoreFileSystem::Read(int fd, void* buffer, std::size_t size) { return :
 ssize_t StoreFileSystem::Write(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
 int StoreFileSystem::Fstat(int fd, struct stat* info) { return ::fstat(fd, info); }
 int StoreFileSystem::Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+int StoreFileSystem::Ftruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
 int StoreFileSystem::Fsync(int fd) { return ::fsync(fd); }
 int StoreFileSystem::Close(int fd) { return ::close(fd); }
 int StoreFileSystem::Flock(int fd, int operation) { return ::flock(fd, operation); }

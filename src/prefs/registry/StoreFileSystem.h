@@ -20,6 +20,7 @@ class StoreFileSystem {
   virtual ssize_t Write(int fd, const void* data, std::size_t size);
   virtual int Fstat(int fd, struct stat* info);
   virtual int Fchmod(int fd, mode_t mode);
+  virtual int Ftruncate(int fd, off_t length);
   virtual int Fsync(int fd);
   virtual int Close(int fd);
   virtual int Flock(int fd, int operation);
