@@ -40,7 +40,7 @@ std::string WaylandDisplayName() {
 }  // namespace
 
 int RunLayerShellSession(int argc, char** argv) {
-  const InstanceLock instance(InstanceLockFolder(), DisplayKey(WaylandDisplayName()));
+  const InstanceLock instance(InstanceLockFolders(), DisplayKey(WaylandDisplayName()));
   if (instance.HeldElsewhere()) {
     std::fprintf(stderr, "Marqel is already running on this display.\n");
     return 0;

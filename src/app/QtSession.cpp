@@ -45,7 +45,7 @@ int RunQtSession(int argc, char** argv, bool underWayland) {
   if (ReportMissingX11Display(target)) return 1;
   // The host's own X connection goes to the display that Qt's -display names, too.
   if (target.x11 && !target.display.empty()) setenv("DISPLAY", target.display.c_str(), 1);
-  const InstanceLock instance(InstanceLockFolder(), DisplayKey(target.display));
+  const InstanceLock instance(InstanceLockFolders(), DisplayKey(target.display));
   if (instance.HeldElsewhere()) {
     std::fprintf(stderr, "Marqel is already running on this display.\n");
     return 0;
