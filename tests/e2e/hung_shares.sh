@@ -36,10 +36,11 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 mounted() { grep -q " $1 " /proc/self/mountinfo; }
 
+# mount_share NAME [FOLDER [answers]]
 mount_share() {
-  local name=$1 folder="$E2E_DIR/shares/$1"
+  local name=$1 folder="$E2E_DIR/shares/${2:-$1}"
   mkdir -p "$folder"
-  /usr/bin/python3 "$HERE/hung_share.py" "$folder" "$name" "$STATFS_LOG" >"$E2E_DIR/$name.log" 2>&1 &
+  /usr/bin/python3 "$HERE/hung_share.py" "$folder" "$name" "$STATFS_LOG" ${3:-} >"$E2E_DIR/$name.log" 2>&1 &
   SHARE_PIDS+=($!)
 }
 
@@ -141,6 +142,16 @@ ms=$(reveal_ms) || exit 1
 hide_strip
 expect_eq "$(statfs_count share21)" 1 "statfs calls that reached share21, mounted after the start"
 echo "  a share mounted later: reveal $ms ms"
+
+# The hung share1 is unmounted, its query still stuck, and a share that answers is mounted on
+# the same folder: a new mount, asked at the next reveal.
+umount -l "$E2E_DIR/shares/share1"
+mount_share working1 share1 answers
+wait_for 10 "a working share is mounted on share1's folder" mounted "$E2E_DIR/shares/share1"
+ms=$(reveal_ms) || exit 1
+hide_strip
+[ "$(statfs_count working1)" -ge 1 ] || fail "the share mounted where the hung share1 was was not asked"
+echo "  a working share where a hung one was: reveal $ms ms, asked $(statfs_count working1) time(s)"
 expect_quick_exit "SIGTERM" kill -TERM "$MARQEL_PID"
 
 start_marqel

@@ -17,11 +17,11 @@ class Rounds : public ::testing::Test {
   FreeSpaceRounds rounds{std::make_unique<FakeSpaceChannel>(worker), kBound};
 
   // A refresh a second after the last one, asking each mount in turn as the strip does.
-  std::vector<std::optional<DiskFreeSpace>> Refresh(const std::vector<std::string>& mountPoints) {
+  std::vector<std::optional<DiskFreeSpace>> Refresh(const std::vector<SpaceMount>& mountPoints) {
     worker->now += std::chrono::seconds(1);
     rounds.BeginRefresh(mountPoints, worker->now);
     std::vector<std::optional<DiskFreeSpace>> spaces;
-    for (const std::string& mountPoint : mountPoints) spaces.push_back(rounds.Answer(mountPoint));
+    for (const SpaceMount& mountPoint : mountPoints) spaces.push_back(rounds.Answer(mountPoint));
     return spaces;
   }
 };
@@ -53,7 +53,7 @@ TEST_F(Rounds, ARefreshSendsEveryQueryAtOnceAndWaitsOneBoundHoweverManyMountsHan
 
   worker->now += std::chrono::seconds(1);
   const SpaceClock::time_point start = worker->now;
-  rounds.BeginRefresh(mounts, start);
+  rounds.BeginRefresh({mounts.begin(), mounts.end()}, start);
   EXPECT_EQ(worker->sent, mounts) << "all queries are out before the first answer is asked";
 
   std::vector<std::optional<DiskFreeSpace>> spaces;
@@ -77,6 +77,21 @@ TEST_F(Rounds, AHungMountIsNeitherAskedAgainNorWaitedForWhileItHangs) {
   EXPECT_EQ(worker->Sent("/mnt/nas"), 1);
   EXPECT_EQ(worker->Sent("/"), 3);
   EXPECT_EQ(worker->waitedUntil.size(), waits) << "later refreshes do not wait for the hung share";
+}
+
+// The hung share is unmounted (lazily: its query stays stuck) and a working one is mounted on
+// the same folder: a mount of its own, with a new ID, asked at once.
+TEST_F(Rounds, ANewMountWhereAHungOneWasIsAsked) {
+  worker->hanging.insert("/mnt/nas");
+  Refresh({{"/mnt/nas", 41}});
+  EXPECT_TRUE(rounds.IsStuck({"/mnt/nas", 41}));
+  worker->hanging.erase("/mnt/nas");
+  worker->answers["/mnt/nas"] = Space(7, 8);
+
+  EXPECT_EQ(Refresh({{"/mnt/nas", 57}}), (std::vector<std::optional<DiskFreeSpace>>{Space(7, 8)}));
+  EXPECT_EQ(worker->Sent("/mnt/nas"), 2);
+  EXPECT_FALSE(rounds.IsStuck({"/mnt/nas", 57}));
+  EXPECT_EQ(Refresh({{"/mnt/nas", 57}}), (std::vector<std::optional<DiskFreeSpace>>{Space(7, 8)}));
 }
 
 TEST_F(Rounds, AnAnswerThatCameBetweenRefreshesEndsTheWaitAndTheNextRefreshAsksAfresh) {

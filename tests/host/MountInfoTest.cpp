@@ -31,6 +31,8 @@ TEST(MountInfo, ReadsEachFieldWhateverTheNumberOfOptionalFields) {
       "28 1 259:2 / / rw,relatime - ext4 /dev/nvme0n1p2 rw\n"
       "39 33 0:42 / /home/alice/my\\040remote rw shared:303 - fuse.sshfs alice@box:/srv/my\\040work rw\n");
   ASSERT_EQ(mounts.size(), 3u);
+  EXPECT_EQ(mounts[0].Id, 36u);
+  EXPECT_EQ(mounts[2].Id, 39u);
   EXPECT_EQ(mounts[0].Device, (DeviceNumber{98, 0}));
   EXPECT_EQ(mounts[0].Root, "/mnt1");
   EXPECT_EQ(mounts[0].MountPoint, "/mnt/parent");
@@ -52,6 +54,7 @@ TEST(MountInfo, LeavesOutLinesItCannotReadAndGoesOn) {
       "29 28 8:1 / /no/separator rw shared:1 ext4 /dev/sda1 rw\n"
       "30 28 x:1 / /bad/device rw - ext4 /dev/sda1 rw\n"
       "31 28 8:1 / /no/type rw -\n"
+      "3x 28 8:1 / /bad/id rw - ext4 /dev/sda1 rw\n"
       "32 28 8:17 / /media/usb rw - vfat /dev/sdb1 rw");  // the last line has no line end
   ASSERT_EQ(mounts.size(), 2u);
   EXPECT_EQ(mounts[0].MountPoint, "/");

@@ -64,7 +64,7 @@ std::string LabelOf(const MountEntry& mount, const BlockDevice* device, const st
 
 Drive DriveOf(const MountEntry& mount, const DriveFacts& facts) {
   const BlockDevice* device = DeviceOf(mount, facts.Devices);
-  return {KindOf(mount, device), LabelOf(mount, device, facts.Labels), mount.MountPoint};
+  return {KindOf(mount, device), LabelOf(mount, device, facts.Labels), mount.MountPoint, mount.Id};
 }
 
 // The root file system as the table gives it; a table without one still has a root.

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ struct Drive {
   std::string Label;
   // Where its free space is asked; nothing for a drive without a medium.
   std::optional<std::string> MountPoint;
+  std::uint64_t MountId = 0;  // the mount's ID in the mount table, with MountPoint
 };
 
 // The drives from C on, at most kLetterCount of them; the first is always the root.

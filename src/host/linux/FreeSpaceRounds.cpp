@@ -18,7 +18,7 @@ void FreeSpaceRounds::RestartIfGone(SpaceClock::time_point now) {
   tickets_.clear();
 }
 
-void FreeSpaceRounds::BeginRefresh(const std::vector<std::string>& mountPoints, SpaceClock::time_point now) {
+void FreeSpaceRounds::BeginRefresh(const std::vector<SpaceMount>& mountPoints, SpaceClock::time_point now) {
   start_ = now;
   deadline_ = now + bound_;
   // Answers that came in since the last refresh only end their waits: this refresh asks afresh.
@@ -39,14 +39,14 @@ void FreeSpaceRounds::BeginRefresh(const std::vector<std::string>& mountPoints, 
     mount.Space.reset();
   }
   if (!channel_) return;
-  for (const std::string& mountPoint : mountPoints) {
+  for (const SpaceMount& mountPoint : mountPoints) {
     Mount& mount = mounts_[mountPoint];
     if (mount.Outstanding) continue;  // still out from an earlier refresh: not asked twice
     const std::uint32_t ticket = nextTicket_++;
-    if (!channel_->Send(ticket, mountPoint)) continue;  // fails this refresh
+    if (!channel_->Send(ticket, mountPoint.Path)) continue;  // fails this refresh
     mount.Outstanding = ticket;
     mount.AskedThisRefresh = true;
-    tickets_[ticket] = mountPoint;
+    tickets_.insert_or_assign(ticket, mountPoint);
   }
 }
 
@@ -61,7 +61,7 @@ void FreeSpaceRounds::Take(const SpaceAnswer& answer) {
   mount->second.Space = answer.Space;
 }
 
-std::optional<DiskFreeSpace> FreeSpaceRounds::Answer(const std::string& mountPoint) {
+std::optional<DiskFreeSpace> FreeSpaceRounds::Answer(const SpaceMount& mountPoint) {
   const auto found = mounts_.find(mountPoint);
   if (!channel_ || !deadline_ || found == mounts_.end()) return std::nullopt;
   Mount& mount = found->second;
@@ -77,7 +77,7 @@ std::optional<DiskFreeSpace> FreeSpaceRounds::Answer(const std::string& mountPoi
   return mount.Space;
 }
 
-bool FreeSpaceRounds::IsStuck(const std::string& mountPoint) const {
+bool FreeSpaceRounds::IsStuck(const SpaceMount& mountPoint) const {
   const auto found = mounts_.find(mountPoint);
   return found != mounts_.end() && found->second.Outstanding && !found->second.Answered;
 }

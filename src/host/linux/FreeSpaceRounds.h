@@ -6,6 +6,10 @@
 // answer that comes while a refresh is under way serves it (it is as fresh as its arrival); one
 // that comes between refreshes only ends the wait, and the next refresh asks afresh.
 //
+// A mount is known by its place and its mount ID (mountinfo's first field): a hung share that
+// is unmounted and replaced by another mount on the same folder is a new mount, asked at once,
+// while the old one's query stays out.
+//
 // A worker that has ended (killed, say) is replaced at the start of a refresh, at most once per
 // kWorkerRestartPause, and every mount is asked afresh of the new one.
 #pragma once
@@ -16,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SpaceChannel.h"
@@ -25,19 +30,29 @@ namespace marqel::linuxhost {
 constexpr std::chrono::milliseconds kSpaceQueryBound{200};
 constexpr std::chrono::seconds kWorkerRestartPause{10};
 
+struct SpaceMount {
+  SpaceMount(std::string path, std::uint64_t id = 0) : Path(std::move(path)), Id(id) {}
+  SpaceMount(const char* path) : Path(path) {}
+
+  std::string Path;
+  std::uint64_t Id = 0;  // 0 where it is not known
+
+  auto operator<=>(const SpaceMount&) const = default;
+};
+
 class FreeSpaceRounds {
  public:
   // Without a channel every query fails until `restart` makes one (without `restart`, for good).
   explicit FreeSpaceRounds(std::unique_ptr<SpaceChannel> channel, std::chrono::milliseconds bound = kSpaceQueryBound,
                            SpaceChannelMaker restart = {});
 
-  // Begins a refresh at `now`: a query for each of `mountPoints` that has none out.
-  void BeginRefresh(const std::vector<std::string>& mountPoints, SpaceClock::time_point now);
+  // Begins a refresh at `now`: a query for each of `mounts` that has none out.
+  void BeginRefresh(const std::vector<SpaceMount>& mounts, SpaceClock::time_point now);
   // The free space of one mount for the refresh under way, waiting at most until its deadline.
-  std::optional<DiskFreeSpace> Answer(const std::string& mountPoint);
+  std::optional<DiskFreeSpace> Answer(const SpaceMount& mount);
 
   // Whether a query on this mount is still out past the deadline of the refresh that sent it.
-  bool IsStuck(const std::string& mountPoint) const;
+  bool IsStuck(const SpaceMount& mount) const;
 
  private:
   struct Mount {
@@ -55,8 +70,8 @@ class FreeSpaceRounds {
   std::chrono::milliseconds bound_;
   SpaceChannelMaker restart_;
   std::optional<SpaceClock::time_point> lastRestart_;
-  std::map<std::string, Mount> mounts_;
-  std::map<std::uint32_t, std::string> tickets_;  // ticket: its mount
+  std::map<SpaceMount, Mount> mounts_;
+  std::map<std::uint32_t, SpaceMount> tickets_;  // ticket: its mount
   std::uint32_t nextTicket_ = 1;
   SpaceClock::time_point start_{};
   std::optional<SpaceClock::time_point> deadline_;

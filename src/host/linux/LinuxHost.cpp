@@ -17,10 +17,10 @@ namespace {
 // more. Two refreshes taken for one would only share answers; one refresh is never split.
 constexpr std::chrono::milliseconds kRefreshGap{50};
 
-std::vector<std::string> MountPointsOf(const std::vector<linuxhost::Drive>& drives) {
-  std::vector<std::string> mountPoints;
+std::vector<linuxhost::SpaceMount> MountPointsOf(const std::vector<linuxhost::Drive>& drives) {
+  std::vector<linuxhost::SpaceMount> mountPoints;
   for (const linuxhost::Drive& drive : drives) {
-    if (drive.MountPoint) mountPoints.push_back(*drive.MountPoint);
+    if (drive.MountPoint) mountPoints.emplace_back(*drive.MountPoint, drive.MountId);
   }
   return mountPoints;
 }
@@ -85,7 +85,7 @@ std::optional<std::string> LinuxHost::GetVolumeInformationA(std::string_view roo
 std::optional<DiskFreeSpace> LinuxHost::GetDiskFreeSpaceA(std::string_view rootPath) {
   const linuxhost::Drive* drive = FindDrive(rootPath);
   if (drive == nullptr || !drive->MountPoint) return std::nullopt;
-  std::optional<DiskFreeSpace> space = freeSpace_.Answer(*drive->MountPoint);
+  std::optional<DiskFreeSpace> space = freeSpace_.Answer({*drive->MountPoint, drive->MountId});
   lastDriveQuery_ = clock_();  // after a wait, the refresh goes on from here
   return space;
 }

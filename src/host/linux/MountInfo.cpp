@@ -1,6 +1,8 @@
 #include "MountInfo.h"
 
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace marqel::linuxhost {
 namespace {
@@ -32,6 +34,10 @@ std::optional<MountEntry> ParseLine(std::string_view line) {
   const auto device = ParseDeviceNumber(fields[2]);
   if (!device || fields[kMountPointField].empty() || fields[separator + 1].empty()) return std::nullopt;
   MountEntry entry;
+  const std::string id(fields[0]);
+  char* idEnd = nullptr;
+  entry.Id = std::strtoull(id.c_str(), &idEnd, 10);
+  if (id.empty() || *idEnd != '\0') return std::nullopt;
   entry.Device = *device;
   entry.Root = DecodeOctalEscapes(fields[3]);
   entry.MountPoint = DecodeOctalEscapes(fields[kMountPointField]);

@@ -5,6 +5,7 @@
 // written as a three-digit octal escape (\040, \011, \012, \134).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 namespace marqel::linuxhost {
 
 struct MountEntry {
+  std::uint64_t Id = 0;        // unique while the mount exists; a new mount gets a new one
   DeviceNumber Device;         // 0:N for file systems without a block device
   std::string Root;            // the directory of the file system seen here; "/" for all of it
   std::string MountPoint;
