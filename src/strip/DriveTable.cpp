@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "format/FormatSize.h"
+#include "ui/ProgramText.h"
 
 namespace marqel {
 namespace {
@@ -68,9 +69,10 @@ void BuildSizeText(ViewMode view, const DriveBytes& bytes, std::string& sizeText
   }
 }
 
-// Among equally long texts the later one wins.
+// Among equally long texts the later one wins. Length is the room a text takes (a wide
+// character counts twice), so that the layout's estimate sizes the column for what is shown.
 void KeepIfLongest(const std::string& text, std::size_t limit, std::string& longest) {
-  if (text.size() >= longest.size()) longest = text.substr(0, limit);
+  if (ui::TextColumns(text) >= ui::TextColumns(longest)) longest = ui::LeadingColumns(text, limit);
 }
 
 void AddDriveRows(Host& host, char letter, ViewMode view, ui::TStrings& labels, ui::TStrings& sizes,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "ui/ProgramText.h"
+
 namespace marqel {
 namespace {
 
@@ -36,7 +38,7 @@ void SetHeights(TForm1& strip, int statusLines) {
 }
 
 int LabelColumnWidth(const std::string& longestLabel) {
-  const int estimated = M::kCharacterWidth * static_cast<int>(longestLabel.size()) + M::kExtraLabelColumnWidth;
+  const int estimated = M::kCharacterWidth * static_cast<int>(ui::TextColumns(longestLabel)) + M::kExtraLabelColumnWidth;
   return std::max(estimated, M::kMinLabelColumnWidth);
 }
 
@@ -45,7 +47,7 @@ int LabelColumnWidth(const std::string& longestLabel) {
 int SizeColumnWidth(const std::string& longestSizeText) {
   int spaces = static_cast<int>(std::count(longestSizeText.begin(), longestSizeText.end(), ' '));
   if (spaces <= M::kSpacesBeforeSaving) spaces = 0;
-  return M::kCharacterWidth * static_cast<int>(longestSizeText.size()) - M::kWidthSavedPerSpace * spaces;
+  return M::kCharacterWidth * static_cast<int>(ui::TextColumns(longestSizeText)) - M::kWidthSavedPerSpace * spaces;
 }
 
 // Each column is taken out of the strip's width, resized and put back, so the margin stays.

@@ -38,7 +38,7 @@ void ExpectDrives(const std::vector<Drive>& drives, const std::vector<ExpectedDr
 // /home, gvfs, docker's overlay and its netns.
 const std::vector<ExpectedDrive> kDesktopDrives = {
     {'C', DriveType::Fixed, "/", "/"},
-    {'D', DriveType::Fixed, "Donn\xE9" "es personnelles de la famil", "/home"},  // 32 characters, Latin-1
+    {'D', DriveType::Fixed, "Donn\xC3\xA9" "es personnelles de la famil", "/home"},  // 32 characters, as the system gives them
     {'E', DriveType::Fixed, "/boot/efi", "/boot/efi"},
     {'F', DriveType::Remote, "media", "/mnt/nas"},
     {'G', DriveType::Remote, "work", "/home/alice/remote"},
@@ -161,6 +161,47 @@ INSTANTIATE_TEST_SUITE_P(
                       kRoot + "30 28 0:55 / /srv/a/very/long/mount/point/for/data rw - zfs tank rw\n",
                       {{'C', DriveType::Fixed, "Fedora", "/"},
                        {'D', DriveType::Fixed, "/srv/a/very/long/mount/point/for", "/srv/a/very/long/mount/point/for/data"}}}));
+
+struct LabelCase {
+  const char* name;
+  std::string label;
+  std::string shown;
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
+
+class Labels : public ::testing::TestWithParam<LabelCase> {};
+
+// A label is shown as the system gives it, in any script, cut to 32 characters where a wide
+// one counts as two, and never inside a character.
+TEST_P(Labels, AreTheSystemsOwnCutToThirtyTwoCharacters) {
+  DriveFacts facts = SmallMachine(kRoot + "30 28 8:17 / /media/usb rw - vfat /dev/sdb1 rw\n");
+  facts.Labels = {{"Fedora", "sda2"}, {GetParam().label, "sdb1"}};
+  const std::vector<Drive> drives = AssignDrives(facts);
+  ASSERT_GE(drives.size(), 2u);
+  EXPECT_EQ(drives[1].Label, GetParam().shown);
+}
+
+const std::string kWide = "\xE6\x95\xB0";  // one wide character, three bytes
+
+std::string Repeated(const std::string& text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, Labels,
+    ::testing::Values(
+        LabelCase{"Chinese", "\xE6\x95\xB0\xE6\x8D\xAE\xE7\x9B\x98", "\xE6\x95\xB0\xE6\x8D\xAE\xE7\x9B\x98"},
+        LabelCase{"an emoji before letters", "\xF0\x9F\x92\xBE" "Disk", "\xF0\x9F\x92\xBE" "Disk"},
+        LabelCase{"Cyrillic", "\xD0\x94\xD0\xB8\xD1\x81\xD0\xBA", "\xD0\x94\xD0\xB8\xD1\x81\xD0\xBA"},
+        LabelCase{"seventeen wide characters keep sixteen", Repeated(kWide, 17), Repeated(kWide, 16)},
+        LabelCase{"a wide character that would make 33 is left out", std::string(31, 'a') + kWide, std::string(31, 'a')},
+        LabelCase{"32 letters with accents", Repeated("\xC3\xA9", 40), Repeated("\xC3\xA9", 32)},
+        LabelCase{"bytes that are no UTF-8 stay bytes", "Donn\xE9" "es", "Donn\xE9" "es"},
+        LabelCase{"and are cut to 32 of them", "\xE9" + std::string(40, 'b'), "\xE9" + std::string(31, 'b')}),
+    [](const ::testing::TestParamInfo<LabelCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(ManyMounts, LettersEndAtZ) {
   std::string mountInfo = kRoot;

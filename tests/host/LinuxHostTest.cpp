@@ -59,7 +59,7 @@ struct LetterCase {
 
 const std::vector<LetterCase> kDesktopLetters = {
     {'C', DriveType::Fixed, "/", Space(100, 1000)},
-    {'D', DriveType::Fixed, "Donn\xE9" "es personnelles de la famil", Space(200, 2000)},
+    {'D', DriveType::Fixed, "Donn\xC3\xA9" "es personnelles de la famil", Space(200, 2000)},
     {'E', DriveType::Fixed, "/boot/efi", Space(30, 40)},
     {'F', DriveType::Remote, "media", Space(400, 4000)},
     {'G', DriveType::Remote, "work", Space(500, 5000)},

@@ -136,7 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
                       WidthCase{"TwoSpacesSaveNothing", "A", "1 234 MB", 88, 64},
                       WidthCase{"ThreeSpacesSaveEighteen", "A", "1 234 567 MB", 88, 96 - 18},
                       WidthCase{"FreeTotalFiveSpaces", "A", "1 234 / 4 095 MB", 88, 128 - 30},
-                      WidthCase{"FreeTotalUsed", "A", "1 234 / 4 095 MB - 2 861 MB", 88, 216 - 6 * 9}),
+                      WidthCase{"FreeTotalUsed", "A", "1 234 / 4 095 MB - 2 861 MB", 88, 216 - 6 * 9},
+                      // A wide character takes the room of two; its three UTF-8 bytes count for nothing.
+                      WidthCase{"TenWideCharacters", "\xE6\x95\xB0\xE6\x8D\xAE\xE7\x9B\x98\xE6\x95\xB0\xE6\x8D\xAE"
+                                "\xE7\x9B\x98\xE6\x95\xB0\xE6\x8D\xAE\xE7\x9B\x98\xE6\x95\xB0", "", 8 * 20 + 16, 0},
+                      WidthCase{"AccentedLetters", "M\xC3\xBCsik \xC3\xA9t\xC3\xA9 2024", "", 8 * 14 + 16, 0},
+                      WidthCase{"AnEmojiAndFourLetters", "\xF0\x9F\x92\xBE" "DiskDiskDisk", "", 8 * 14 + 16, 0},
+                      // Bytes that are no UTF-8 are single-byte characters, as they always were.
+                      WidthCase{"SingleByteText", "Donn\xE9" "es perso", "", 8 * 13 + 16, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayoutTest, TheLongestLabelIsTheLabelAloneWithoutLetterOrPrefix) {
@@ -145,6 +152,17 @@ TEST_F(LayoutTest, TheLongestLabelIsTheLabelAloneWithoutLetterOrPrefix) {
   SetView(0);
   Reveal(300);
   EXPECT_EQ(Form1->Memo1->Width(), 8 * 14 + 16);
+}
+
+// The longest label is the one that takes the most room, not the one with the most bytes.
+TEST_F(LayoutTest, TheLongestLabelIsTheWidestNotTheOneWithTheMostBytes) {
+  host.AddDrive('C', DriveType::Fixed, "ABCDEFGHIJKLM", kMB, kMB);                    // 13 columns, 13 bytes
+  host.AddDrive('D', DriveType::Fixed, "\xE6\x95\xB0\xE6\x8D\xAE\xE7\x9B\x98\xE6\x95\xB0\xE6\x8D\xAE\xE7\x9B\x98",
+                kMB, kMB);  // six wide characters: 12 columns, 18 bytes
+  SetView(1);
+  Reveal(300);
+  EXPECT_EQ(Form1->Memo1->Width(), 8 * 13 + 16);
+  EXPECT_EQ(Form1->Memo1->Lines()[1], "D:\xE6\x95\xB0\xE6\x8D\xAE\xE7\x9B\x98\xE6\x95\xB0\xE6\x8D\xAE\xE7\x9B\x98");
 }
 
 // Equally long size texts can hold different numbers of spaces, and the last drive's counts.

@@ -5,8 +5,8 @@
 #include <unordered_map>
 
 #include "FileSystemKinds.h"
-#include "Latin1.h"
 #include "ShareName.h"
+#include "ui/ProgramText.h"
 
 namespace marqel::linuxhost {
 namespace {
@@ -59,7 +59,7 @@ std::string LabelOf(const MountEntry& mount, const BlockDevice* device, const st
   }
   if (label.empty() && IsNetworkFileSystem(mount.FileSystemType)) label = ShareName(mount.Source);
   if (label.empty()) label = mount.MountPoint;
-  return ToLatin1(label, TextEncoding::Utf8, kMaxLabelLength);
+  return std::string(ui::LeadingColumns(label, kMaxLabelLength, ui::TextEncoding::Utf8));
 }
 
 Drive DriveOf(const MountEntry& mount, const DriveFacts& facts) {

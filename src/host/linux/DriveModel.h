@@ -26,8 +26,9 @@ constexpr std::size_t kLetterCount = 'Z' - 'C' + 1;
 
 struct Drive {
   DriveType Type = DriveType::Fixed;
-  // The file system's label, else a network share's name, else the mount point; Latin-1, at
-  // most kMaxLabelLength characters.
+  // The file system's label, else a network share's name, else the mount point, as the system
+  // gives it (UTF-8, or bytes that are not); at most kMaxLabelLength characters, a wide one
+  // counting as two.
   std::string Label;
   // Where its free space is asked; nothing for a drive without a medium.
   std::optional<std::string> MountPoint;

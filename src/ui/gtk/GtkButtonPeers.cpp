@@ -15,7 +15,7 @@ void SetFocusable(GtkWidget* widget, const TControl& control) {
 }
 
 void SetCaption(GtkWidget* button, const std::string& caption) {
-  gtk_button_set_label(GTK_BUTTON(button), Utf8FromLatin1(caption).c_str());
+  gtk_button_set_label(GTK_BUTTON(button), ToGtkText(caption).c_str());
   // A caption wider than its designed box is cut, not a reason to grow the box.
   if (GtkWidget* label = gtk_bin_get_child(GTK_BIN(button)); label != nullptr && GTK_IS_LABEL(label)) {
     gtk_label_set_ellipsize(GTK_LABEL(label), PANGO_ELLIPSIZE_END);

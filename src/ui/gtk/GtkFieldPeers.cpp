@@ -15,7 +15,7 @@ bool Quiet(GtkWidget* entry) { return g_object_get_data(G_OBJECT(entry), kQuietK
 
 // Sets the entry's text without reporting it as an edit.
 void SetTextQuietly(GtkWidget* entry, const std::string& text) {
-  const std::string wanted = Utf8FromLatin1(text);
+  const std::string wanted = ToGtkText(text);
   if (wanted == gtk_entry_get_text(GTK_ENTRY(entry))) return;
   g_object_set_data(G_OBJECT(entry), kQuietKey, GINT_TO_POINTER(1));
   const int position = gtk_editable_get_position(GTK_EDITABLE(entry));

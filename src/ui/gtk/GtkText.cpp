@@ -1,5 +1,7 @@
 #include "GtkText.h"
 
+#include "ui/ProgramText.h"
+
 #include "GtkLook.h"
 
 namespace ui::gtk {
@@ -9,7 +11,7 @@ TextLine::TextLine(cairo_t* cr, const TFont& font, const std::string& latin1Text
   PangoFontDescription* description = ToPangoFont(font);
   pango_layout_set_font_description(layout_, description);
   pango_font_description_free(description);
-  const std::string text = Utf8FromLatin1(latin1Text);
+  const std::string text = ToGtkText(latin1Text);
   pango_layout_set_text(layout_, text.c_str(), -1);
 }
 
@@ -37,19 +39,7 @@ void TextLine::Draw(double left, double top, double width, TAlignment alignment)
   pango_cairo_show_layout(cr_, layout_);
 }
 
-std::string Utf8FromLatin1(const std::string& text) {
-  std::string result;
-  result.reserve(text.size());
-  for (unsigned char c : text) {
-    if (c < 0x80) {
-      result += static_cast<char>(c);
-    } else {
-      result += static_cast<char>(0xC0 | (c >> 6));
-      result += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return result;
-}
+std::string ToGtkText(const std::string& text) { return ShownAsUtf8(text); }
 
 std::string Latin1FromUtf8(const char* text) {
   std::string result;

@@ -27,8 +27,9 @@ class TextLine {
   TColor color_;
 };
 
-// The program's texts are single-byte (Latin-1); GTK wants UTF-8.
-std::string Utf8FromLatin1(const std::string& text);
+// GTK wants UTF-8: the program's texts as ui/ProgramText.h reads them, and typed text back as
+// Latin-1, which the fields' filters keep to.
+std::string ToGtkText(const std::string& text);
 std::string Latin1FromUtf8(const char* text);
 
 }  // namespace ui::gtk

@@ -94,8 +94,8 @@ void GtkWidgetSet::Quit() {
 
 void GtkWidgetSet::ShowErrorBox(const std::string& text, const std::string& caption, std::function<void()> onClosed) {
   GtkWidget* box = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s",
-                                          Utf8FromLatin1(text).c_str());
-  gtk_window_set_title(GTK_WINDOW(box), Utf8FromLatin1(caption).c_str());
+                                          ToGtkText(text).c_str());
+  gtk_window_set_title(GTK_WINDOW(box), ToGtkText(caption).c_str());
   gtk_window_set_keep_above(GTK_WINDOW(box), TRUE);
   auto* closed = new std::function<void()>(std::move(onClosed));
   g_signal_connect_data(box, "response", G_CALLBACK(+[](GtkDialog* dialog, gint, gpointer data) {
@@ -123,7 +123,7 @@ int GtkWidgetSet::TextWidth(const TFont& font, const std::string& text) {
   PangoFontDescription* description = ToPangoFont(font);
   pango_layout_set_font_description(layout, description);
   pango_font_description_free(description);
-  pango_layout_set_text(layout, Utf8FromLatin1(text).c_str(), -1);
+  pango_layout_set_text(layout, ToGtkText(text).c_str(), -1);
   int width = 0;
   pango_layout_get_pixel_size(layout, &width, nullptr);
   g_object_unref(layout);

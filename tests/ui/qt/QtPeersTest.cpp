@@ -22,6 +22,7 @@
 #include "ui/CheckBox.h"
 #include "ui/Label.h"
 #include "ui/Memo.h"
+#include "ui/qt/QtText.h"
 #include "ui/RadioButton.h"
 #include "ui/RadioGroup.h"
 #include "ui/SpinEdit.h"
@@ -502,3 +503,12 @@ TEST_F(QtPeersTest, AMemoDrawsARowThatChangedAndItsRowsInANewFont) {
 
 }  // namespace
 }  // namespace marqel::test
+
+// What the widgets are given: the program's UTF-8 as it stands (a label in any script), text
+// that is no UTF-8 byte by byte as Latin-1, and typed text back as Latin-1.
+TEST(QtText, ShowsUtf8AsItStandsAndOtherBytesAsLatin1) {
+  EXPECT_EQ(ui::qt::ToQString("C:\xE6\x95\xB0\xE6\x8D\xAE\xE7\x9B\x98"), QString::fromUtf8("C:\u6570\u636E\u76D8"));
+  EXPECT_EQ(ui::qt::ToQString("\xF0\x9F\x92\xBE" "Disk"), QString::fromUtf8("\U0001F4BEDisk"));
+  EXPECT_EQ(ui::qt::ToQString("caf\xE9"), QString::fromUtf8("caf\u00E9"));
+  EXPECT_EQ(ui::qt::FromQString(QString::fromUtf8("caf\u00E9")), "caf\xE9");
+}
