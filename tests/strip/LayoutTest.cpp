@@ -3,6 +3,7 @@
 
 #include "StripFixture.h"
 #include "strip/StripLayout.h"
+#include "ui/ProgramText.h"
 
 namespace marqel::test {
 namespace {
@@ -136,7 +137,30 @@ INSTANTIATE_TEST_SUITE_P(
                       WidthCase{"TwoSpacesSaveNothing", "A", "1 234 MB", 88, 64},
                       WidthCase{"ThreeSpacesSaveEighteen", "A", "1 234 567 MB", 88, 96 - 18},
                       WidthCase{"FreeTotalFiveSpaces", "A", "1 234 / 4 095 MB", 88, 128 - 30},
-                      WidthCase{"FreeTotalUsed", "A", "1 234 / 4 095 MB - 2 861 MB", 88, 216 - 6 * 9},
+                      WidthCase{"FreeTotalUsed", "A", "1 234 / 4 095 MB - 2 861 MB", 88, 216 - 6 * 9}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The Linux program's texts are UTF-8; the Windows program's are single bytes in its code page.
+class Utf8ColumnWidths : public ColumnWidths {
+ protected:
+  void SetUp() override {
+    if (ui::kProgramTextEncoding != ui::TextEncoding::Utf8) GTEST_SKIP() << "the program's texts are single bytes";
+  }
+};
+
+TEST_P(Utf8ColumnWidths, CountTheRoomACharacterTakes) {
+  const WidthCase& c = GetParam();
+  RefreshScratch scratch;
+  scratch.LongestLabel = c.longestLabel;
+  scratch.LongestSizeText = c.longestSizeText;
+  LayOutStrip(*Form1, {}, scratch);
+  EXPECT_EQ(Form1->Memo1->Width(), c.labelWidth);
+  EXPECT_EQ(Form1->Memo2->Width(), c.sizeWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf8ColumnWidths,
+    ::testing::Values(
                       // A wide character takes the room of two; its three UTF-8 bytes count for nothing.
                       WidthCase{"TenWideCharacters", "\xE6\x95\xB0\xE6\x8D\xAE\xE7\x9B\x98\xE6\x95\xB0\xE6\x8D\xAE"
                                 "\xE7\x9B\x98\xE6\x95\xB0\xE6\x8D\xAE\xE7\x9B\x98\xE6\x95\xB0", "", 8 * 20 + 16, 0},
@@ -156,6 +180,7 @@ TEST_F(LayoutTest, TheLongestLabelIsTheLabelAloneWithoutLetterOrPrefix) {
 
 // The longest label is the one that takes the most room, not the one with the most bytes.
 TEST_F(LayoutTest, TheLongestLabelIsTheWidestNotTheOneWithTheMostBytes) {
+  if (ui::kProgramTextEncoding != ui::TextEncoding::Utf8) GTEST_SKIP() << "the program's texts are single bytes";
   host.AddDrive('C', DriveType::Fixed, "ABCDEFGHIJKLM", kMB, kMB);                    // 13 columns, 13 bytes
   host.AddDrive('D', DriveType::Fixed, "\xE6\x95\xB0\xE6\x8D\xAE\xE7\x9B\x98\xE6\x95\xB0\xE6\x8D\xAE\xE7\x9B\x98",
                 kMB, kMB);  // six wide characters: 12 columns, 18 bytes
