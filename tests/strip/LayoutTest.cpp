@@ -116,8 +116,7 @@ struct WidthCase {
 
 class ColumnWidths : public StripFixture, public ::testing::WithParamInterface<WidthCase> {};
 
-TEST_P(ColumnWidths, ComeFromTheLongestTextsAtEightPixelsACharacter) {
-  const WidthCase& c = GetParam();
+void ExpectColumnWidths(const WidthCase& c) {
   RefreshScratch scratch;
   scratch.LongestLabel = c.longestLabel;
   scratch.LongestSizeText = c.longestSizeText;
@@ -126,6 +125,8 @@ TEST_P(ColumnWidths, ComeFromTheLongestTextsAtEightPixelsACharacter) {
   EXPECT_EQ(Form1->Memo2->Width(), c.sizeWidth);
   EXPECT_EQ(Form1->Width(), 5 + c.labelWidth + c.sizeWidth);
 }
+
+TEST_P(ColumnWidths, ComeFromTheLongestTextsAtEightPixelsACharacter) { ExpectColumnWidths(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColumnWidths,
@@ -148,15 +149,7 @@ class Utf8ColumnWidths : public ColumnWidths {
   }
 };
 
-TEST_P(Utf8ColumnWidths, CountTheRoomACharacterTakes) {
-  const WidthCase& c = GetParam();
-  RefreshScratch scratch;
-  scratch.LongestLabel = c.longestLabel;
-  scratch.LongestSizeText = c.longestSizeText;
-  LayOutStrip(*Form1, {}, scratch);
-  EXPECT_EQ(Form1->Memo1->Width(), c.labelWidth);
-  EXPECT_EQ(Form1->Memo2->Width(), c.sizeWidth);
-}
+TEST_P(Utf8ColumnWidths, CountTheRoomACharacterTakes) { ExpectColumnWidths(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Utf8ColumnWidths,
