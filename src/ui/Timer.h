@@ -19,6 +19,9 @@ class TTimer : public TComponent {
   void SetInterval(unsigned milliseconds);
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+  // Whether the timer ticks: it is enabled and has an interval to tick at. A peer runs its native
+  // timer exactly while this holds.
+  bool Running() const { return enabled_ && interval_ > 0; }
 
   std::function<void(TObject*)> OnTimer;
 

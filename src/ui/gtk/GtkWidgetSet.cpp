@@ -25,7 +25,7 @@ class GtkTimerPeer : public TimerPeer {
 
   void Changed() override {
     Stop();
-    if (timer_.Enabled() && timer_.Interval() > 0) {
+    if (timer_.Running()) {
       source_ = g_timeout_add(timer_.Interval(), OnTick, this);
     }
   }

@@ -35,7 +35,7 @@ class QtTimerPeer : public TimerPeer {
   }
   void Changed() override {
     native_.setInterval(static_cast<int>(timer_.Interval()));
-    if (timer_.Enabled() && timer_.Interval() > 0) {
+    if (timer_.Running()) {
       if (!native_.isActive()) native_.start();
     } else {
       native_.stop();

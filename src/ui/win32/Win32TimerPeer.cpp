@@ -12,7 +12,7 @@ Win32TimerPeer::~Win32TimerPeer() {
 }
 
 void Win32TimerPeer::Changed() {
-  if (timer_.Enabled() && timer_.Interval() > 0) {
+  if (timer_.Running()) {
     id_ = window_.StartTimer(id_, timer_.Interval(), [this] { Deliver(timer_, TimerEvent{}); });
   } else if (id_ != 0) {
     window_.StopTimer(id_);

@@ -18,7 +18,6 @@ class Win32TimerPeer : public TimerPeer {
   Win32TimerPeer& operator=(const Win32TimerPeer&) = delete;
 
   void Changed() override;
-  bool Running() const { return id_ != 0; }
 
  private:
   TTimer& timer_;

@@ -159,7 +159,8 @@ void CloseRequest(PeerDriver& peers) {
   EXPECT_TRUE(main.Visible());
 }
 
-// An enabled timer ticks through the event loop, one tick at a time; a disabled one does not.
+// An enabled timer ticks through the event loop, one tick at a time; a disabled one does not,
+// nor one with no interval, and one enabled again ticks again.
 void Timer(PeerDriver& peers) {
   ui::TForm& form = peers.NewForm({0, 0, 100, 100});
   auto* timer = ui::Create<ui::TTimer>(form, "timer");
@@ -176,9 +177,16 @@ void Timer(PeerDriver& peers) {
   EXPECT_TRUE(peers.RunUntil([&] { return ticks >= 3; }, 5000)) << "ticks: " << ticks;
   EXPECT_FALSE(overlapped);
   timer->SetEnabled(false);
-  const int stopped = ticks;
+  int stopped = ticks;
   peers.RunUntil([] { return false; }, 100);
-  EXPECT_EQ(ticks, stopped);
+  EXPECT_EQ(ticks, stopped) << "disabled";
+  timer->SetInterval(0);
+  timer->SetEnabled(true);
+  stopped = ticks;
+  peers.RunUntil([] { return false; }, 100);
+  EXPECT_EQ(ticks, stopped) << "no interval";
+  timer->SetInterval(10);
+  EXPECT_TRUE(peers.RunUntil([&] { return ticks > stopped; }, 5000)) << "enabled again";
 }
 
 const std::vector<ConformanceCase> kCases = {
