@@ -28,6 +28,8 @@ class Win32Driver : public PeerDriver {
     return SendMessageA(Handle(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
   }
 
+  bool NativeEnabled(const ui::TControl& control) override { return IsWindowEnabled(Handle(control)) != FALSE; }
+
   std::string NativeText(const ui::TControl& control) override {
     char text[512] = {};
     GetWindowTextA(Handle(control), text, sizeof text);

@@ -128,6 +128,9 @@ QtMemoPeer::QtMemoPeer(TMemo& memo) : QtControlPeer(memo, new MemoWidget(ParentW
 
 void QtMemoPeer::ApplyLines() { Widget()->update(); }
 
-void QtMemoPeer::ApplyStyle() { Widget()->update(); }
+void QtMemoPeer::ApplyStyle() {
+  QtControlPeer::ApplyStyle();
+  Widget()->update();
+}
 
 }  // namespace ui::qt

@@ -65,6 +65,7 @@ void Win32EditPeer::Command(WORD code) {
 }
 
 void Win32EditPeer::ApplyStyle() {
+  Win32WindowPeer::ApplyStyle();
   SendMessageA(Handle(), EM_SETREADONLY, edit_.ReadOnly() ? TRUE : FALSE, 0);
   SetExStyleBit(Handle(), WS_EX_CLIENTEDGE, edit_.Border());
 }
@@ -89,6 +90,7 @@ void Win32MemoPeer::ApplyFont() {
 }
 
 void Win32MemoPeer::ApplyStyle() {
+  Win32WindowPeer::ApplyStyle();
   SendMessageA(Handle(), EM_SETREADONLY, memo_.ReadOnly() ? TRUE : FALSE, 0);
   SetStyleBits(Handle(), ES_LEFT | ES_CENTER | ES_RIGHT, AlignmentStyle(memo_.Alignment()));
 }
@@ -123,6 +125,11 @@ void Win32SpinEditPeer::ApplyBounds() {
   const int buttons = std::min(SystemMetricAt(SM_CXVSCROLL, scale), std::max(r.Width, 0) / 2);
   SetWindowPos(Handle(), nullptr, r.Left, r.Top, std::max(r.Width - buttons, 0), r.Height, SWP_NOZORDER | SWP_NOACTIVATE);
   SetWindowPos(upDown_, nullptr, r.Left + r.Width - buttons, r.Top, buttons, r.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32SpinEditPeer::ApplyStyle() {
+  Win32WindowPeer::ApplyStyle();
+  EnableWindow(upDown_, spin_.Enabled() ? TRUE : FALSE);
 }
 
 void Win32SpinEditPeer::ApplyVisible() {

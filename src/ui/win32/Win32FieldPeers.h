@@ -51,6 +51,7 @@ class Win32SpinEditPeer : public Win32WindowPeer {
  protected:
   void ApplyBounds() override;
   void ApplyVisible() override;
+  void ApplyStyle() override;
   bool Filter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
  private:

@@ -32,6 +32,9 @@ class Win32FormPeer : public Win32WindowPeer {
   void ApplyVisible() override;
   void ApplyWindowKind() override;
   void ApplyFont() override {}
+  // A top-level window's input is the system's to switch off and on again (the error box does,
+  // while it is up): the form leaves it alone.
+  void ApplyStyle() override {}
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

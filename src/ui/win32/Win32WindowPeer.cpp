@@ -88,6 +88,8 @@ void Win32WindowPeer::ApplyColor() { InvalidateRect(hwnd_, nullptr, TRUE); }
 
 void Win32WindowPeer::ApplyText() { SetNativeText(control_.Text()); }
 
+void Win32WindowPeer::ApplyStyle() { EnableWindow(hwnd_, control_.Enabled() ? TRUE : FALSE); }
+
 HBRUSH Win32WindowPeer::Colors(HDC dc) {
   SetTextColor(dc, ToColorRef(control_.Font().Color));
   SetBkColor(dc, ToColorRef(control_.Color()));

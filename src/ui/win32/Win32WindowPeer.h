@@ -70,6 +70,9 @@ class Win32WindowPeer : public SyncPeer {
   void ApplyFont() override;
   void ApplyColor() override;
   void ApplyText() override;
+  // Every kind's settings start with whether the control takes input: a disabled window is drawn
+  // greyed and takes no clicks, keys or focus.
+  void ApplyStyle() override;
 
   // Device pixels per logical pixel in the window this control is drawn in (Win32Dpi.h).
   DeviceScale Scale() const;

@@ -8,6 +8,8 @@
 #include "PeerDriver.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
+#include "ui/Edit.h"
+#include "ui/Memo.h"
 #include "ui/RadioButton.h"
 #include "ui/SpinEdit.h"
 #include "ui/Timer.h"
@@ -108,6 +110,27 @@ void ClickOncePerChange(PeerDriver& peers) {
   EXPECT_TRUE(peers.NativeChecked(*second));
 }
 
+// A disabled control of any kind that takes input is disabled natively, drawn greyed, and
+// enabled again with the model.
+void DisabledState(PeerDriver& peers) {
+  ui::TForm& form = peers.NewForm({0, 0, 300, 200});
+  std::vector<ui::TControl*> controls = {
+      ui::Create<ui::TButton>(form, "button"), ui::Create<ui::TCheckBox>(form, "box"),
+      ui::Create<ui::TRadioButton>(form, "radio"), ui::Create<ui::TEdit>(form, "edit"),
+      ui::Create<ui::TSpinEdit>(form, "spin"), ui::Create<ui::TMemo>(form, "memo")};
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    controls[i]->SetBounds({10, 10 + 30 * static_cast<int>(i), 100, 22});
+  }
+  form.SetVisible(true);
+  for (ui::TControl* control : controls) {
+    EXPECT_TRUE(peers.NativeEnabled(*control)) << control->Name();
+    control->SetEnabled(false);
+    EXPECT_FALSE(peers.NativeEnabled(*control)) << control->Name();
+    control->SetEnabled(true);
+    EXPECT_TRUE(peers.NativeEnabled(*control)) << control->Name();
+  }
+}
+
 // The spin edit offers each typed character to the model, which refuses what is no digit,
 // sign or decimal separator; the native field shows what the model kept.
 void TypingFilter(PeerDriver& peers) {
@@ -194,6 +217,7 @@ const std::vector<ConformanceCase> kCases = {
     {"Visibility", Visibility},
     {"CheckedFromCodeIsNotEchoed", CheckedFromCodeIsNotEchoed},
     {"ClickOncePerChange", ClickOncePerChange},
+    {"DisabledState", DisabledState},
     {"TypingFilter", TypingFilter},
     {"TabOrder", TabOrder},
     {"CloseRequest", CloseRequest},

@@ -41,6 +41,8 @@ class PeerDriver {
   virtual ui::TRect NativeBounds(const ui::TControl& control) = 0;
   virtual bool NativeShown(const ui::TControl& control) = 0;
   virtual bool NativeChecked(const ui::TControl& control) = 0;
+  // Whether the native widget takes input; a disabled one is drawn greyed.
+  virtual bool NativeEnabled(const ui::TControl& control) = 0;
   virtual std::string NativeText(const ui::TControl& control) = 0;
   // The control whose native window has the keyboard focus, if any.
   virtual const ui::TControl* Focused(ui::TForm& form) = 0;

@@ -33,6 +33,8 @@ class QtDriver : public PeerDriver {
     return button != nullptr && button->isChecked();
   }
 
+  bool NativeEnabled(const ui::TControl& control) override { return Native(control)->isEnabled(); }
+
   std::string NativeText(const ui::TControl& control) override {
     QWidget* widget = Native(control);
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return ui::qt::FromQString(button->text());
