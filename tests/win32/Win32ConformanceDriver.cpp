@@ -55,10 +55,28 @@ class Win32Driver : public PeerDriver {
 
   void Focus(ui::TControl& control) override { SetFocus(Handle(control)); }
 
-  // The Tab key is the message loop's to handle, as it is in the program.
-  void PressTab(ui::TForm&) override {
-    PostMessageA(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+  // The Tab and arrow keys are the message loop's to handle, as they are in the program; Shift
+  // is held down in the thread's keyboard state, where the loop looks for it.
+  void PressKey(ui::TForm&, Key key) override {
+    const WPARAM codes[] = {VK_TAB, VK_TAB, VK_UP, VK_DOWN};
+    BYTE keyboard[256] = {};
+    GetKeyboardState(keyboard);
+    const BYTE shift = keyboard[VK_SHIFT];
+    if (key == Key::BackTab) keyboard[VK_SHIFT] = 0x80;
+    SetKeyboardState(keyboard);
+    PostMessageA(GetFocus(), WM_KEYDOWN, codes[static_cast<int>(key)], 0);
     RunUntil([] { return false; }, 30);
+    keyboard[VK_SHIFT] = shift;
+    SetKeyboardState(keyboard);
+  }
+
+  // The system's error box is modal to the task: it turns off every window of the thread.
+  bool TakesInput(ui::TForm& form) override { return IsWindowEnabled(Handle(form)) != FALSE; }
+
+  bool ErrorBoxShown() override { return ErrorBox() != nullptr; }
+
+  void DismissErrorBox() override {
+    if (HWND box = ErrorBox()) PostMessageA(box, WM_COMMAND, IDOK, 0);
   }
 
   // The widget set's own loop, left by a timer of the driver's that watches `done`.
@@ -80,6 +98,20 @@ class Win32Driver : public PeerDriver {
   }
 
  private:
+  // The message box of this thread, if one is up.
+  static HWND ErrorBox() {
+    HWND found = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), &FindMessageBox, reinterpret_cast<LPARAM>(&found));
+    return found;
+  }
+  static BOOL CALLBACK FindMessageBox(HWND hwnd, LPARAM found) {
+    char name[16] = {};
+    GetClassNameA(hwnd, name, sizeof name);
+    if (lstrcmpA(name, "#32770") != 0 || IsWindowVisible(hwnd) == FALSE) return TRUE;
+    *reinterpret_cast<HWND*>(found) = hwnd;
+    return FALSE;
+  }
+
   static HWND Handle(const ui::TControl& control) {
     auto* peer = dynamic_cast<ui::win32::Win32WindowPeer*>(control.Peer());
     return peer == nullptr ? nullptr : peer->Handle();

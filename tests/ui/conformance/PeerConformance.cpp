@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "PeerDriver.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/Edit.h"
+#include "ui/GroupBox.h"
 #include "ui/Memo.h"
 #include "ui/RadioButton.h"
+#include "ui/RadioGroup.h"
 #include "ui/SpinEdit.h"
 #include "ui/Timer.h"
 
@@ -158,19 +161,135 @@ void TabOrder(PeerDriver& peers) {
   form.SetVisible(true);
   peers.Focus(*buttons[1]);
   ASSERT_EQ(peers.Focused(form), buttons[1]);
-  peers.PressTab(form);
+  peers.PressKey(form, PeerDriver::Key::Tab);
   EXPECT_EQ(peers.Focused(form), buttons[2]);
-  peers.PressTab(form);
+  peers.PressKey(form, PeerDriver::Key::Tab);
   EXPECT_EQ(peers.Focused(form), buttons[0]);
-  peers.PressTab(form);
+  peers.PressKey(form, PeerDriver::Key::Tab);
   EXPECT_EQ(peers.Focused(form), buttons[1]) << "wraps round";
 }
 
+// Tab goes through a group's children in their place, in the group's own order; hidden and
+// disabled controls are no stops; Shift+Tab goes back.
+void TabThroughGroups(PeerDriver& peers) {
+  ui::TForm& form = peers.NewForm({100, 100, 300, 200});
+  auto* ok = ui::Create<ui::TButton>(form, "ok");
+  ok->SetBounds({200, 10, 60, 40});
+  ok->SetTabOrder(1);
+  auto* group = ui::Create<ui::TGroupBox>(form, "group");
+  group->SetBounds({8, 8, 180, 150});
+  group->SetTabOrder(0);
+  ui::TCheckBox* boxes[3];
+  for (int i = 0; i < 3; ++i) {
+    boxes[i] = ui::Create<ui::TCheckBox>(*group, "box");
+    boxes[i]->SetBounds({10, 20 + 20 * i, 100, 17});
+    boxes[i]->SetTabOrder(2 - i);
+  }
+  auto* hidden = ui::Create<ui::TButton>(form, "hidden");
+  hidden->SetBounds({200, 60, 60, 40});
+  hidden->SetTabOrder(2);
+  hidden->SetVisible(false);
+  auto* disabled = ui::Create<ui::TButton>(form, "disabled");
+  disabled->SetBounds({200, 110, 60, 40});
+  disabled->SetTabOrder(3);
+  disabled->SetEnabled(false);
+  form.SetVisible(true);
+
+  peers.Focus(*boxes[1]);
+  ASSERT_EQ(peers.Focused(form), boxes[1]);
+  peers.PressKey(form, PeerDriver::Key::Tab);
+  EXPECT_EQ(peers.Focused(form), boxes[0]);
+  peers.PressKey(form, PeerDriver::Key::Tab);
+  EXPECT_EQ(peers.Focused(form), ok);
+  peers.PressKey(form, PeerDriver::Key::Tab);
+  EXPECT_EQ(peers.Focused(form), boxes[2]) << "past the hidden and the disabled button, round to the group";
+  peers.PressKey(form, PeerDriver::Key::BackTab);
+  EXPECT_EQ(peers.Focused(form), ok) << "Shift+Tab goes back";
+}
+
+// The radio buttons of one parent are one stop, entered at the checked one; the arrow keys go
+// to the next one in the group's order, wrapping round, focus it and click it, which checks it.
+void RadioArrows(PeerDriver& peers) {
+  ui::TForm& form = peers.NewForm({100, 100, 300, 200});
+  auto* frame = ui::Create<ui::TRadioGroup>(form, "frame");
+  frame->SetBounds({8, 8, 150, 90});
+  ui::TRadioButton* radios[3];
+  for (int i = 0; i < 3; ++i) {
+    radios[i] = ui::Create<ui::TRadioButton>(form, "radio");
+    radios[i]->SetBounds({16, 24 + 20 * i, 120, 17});
+  }
+  auto* ok = ui::Create<ui::TButton>(form, "ok");
+  ok->SetBounds({200, 10, 60, 40});
+  radios[1]->SetChecked(true);
+  form.SetVisible(true);
+  std::vector<int> clicked;
+  for (int i = 0; i < 3; ++i) radios[i]->OnClick = [&clicked, i](ui::TObject*) { clicked.push_back(i); };
+
+  peers.Focus(*ok);
+  peers.PressKey(form, PeerDriver::Key::Tab);
+  EXPECT_EQ(peers.Focused(form), radios[1]) << "Tab enters the group at the checked one";
+  peers.PressKey(form, PeerDriver::Key::Down);
+  EXPECT_EQ(peers.Focused(form), radios[2]);
+  EXPECT_TRUE(radios[2]->Checked());
+  EXPECT_TRUE(peers.NativeChecked(*radios[2]));
+  EXPECT_FALSE(peers.NativeChecked(*radios[1]));
+  peers.PressKey(form, PeerDriver::Key::Down);
+  EXPECT_EQ(peers.Focused(form), radios[0]) << "wraps round";
+  EXPECT_TRUE(peers.NativeChecked(*radios[0]));
+  peers.PressKey(form, PeerDriver::Key::Up);
+  EXPECT_EQ(peers.Focused(form), radios[2]);
+  EXPECT_EQ(clicked, (std::vector<int>{2, 0, 2})) << "one click for each move";
+  peers.PressKey(form, PeerDriver::Key::Tab);
+  EXPECT_EQ(peers.Focused(form), ok) << "Tab leaves the group";
+}
+
+// A form that takes the focus when shown gives it to its first stop in the tab order; one that
+// does not take the focus gives it to none.
+void FirstStop(PeerDriver& peers) {
+  ui::TForm& form = peers.NewForm({100, 100, 300, 100});
+  form.SetActivateOnShow(true);
+  auto* later = ui::Create<ui::TButton>(form, "later");
+  later->SetBounds({10, 10, 60, 25});
+  later->SetTabOrder(1);
+  auto* first = ui::Create<ui::TEdit>(form, "first");
+  first->SetBounds({80, 10, 60, 22});
+  first->SetTabOrder(0);
+  form.SetVisible(true);
+  EXPECT_TRUE(peers.RunUntil([&] { return peers.Focused(form) == first; }, 2000))
+      << "focused: " << (peers.Focused(form) == nullptr ? "none" : peers.Focused(form)->Name());
+}
+
+// The error box is modal to the program's windows, which take no input while it is up, and the
+// timers tick on under it; once the user closed it, the windows take input again.
+void ErrorBoxModalWhileTimersTick(PeerDriver& peers) {
+  ui::TForm& form = peers.NewForm({0, 0, 200, 100});
+  form.SetVisible(true);
+  auto* timer = ui::Create<ui::TTimer>(form, "timer");
+  timer->SetInterval(10);
+  int ticks = 0;
+  int ticksUnderTheBox = 0;
+  bool inputUnderTheBox = false;
+  timer->OnTimer = [&](ui::TObject*) {
+    if (++ticks == 1) throw std::runtime_error("Failed to set data for 'shift'");
+    if (!peers.ErrorBoxShown()) return;
+    inputUnderTheBox = inputUnderTheBox || peers.TakesInput(form);
+    if (++ticksUnderTheBox == 3) peers.DismissErrorBox();
+  };
+  EXPECT_TRUE(peers.RunUntil([&] { return ticksUnderTheBox >= 3 && !peers.ErrorBoxShown(); }, 5000))
+      << "ticks under the box: " << ticksUnderTheBox;
+  EXPECT_FALSE(inputUnderTheBox) << "the form takes no input while the box is up";
+  EXPECT_FALSE(peers.Application().Errors().OnScreen());
+  EXPECT_TRUE(peers.TakesInput(form)) << "and takes input again once it is closed";
+}
+
 // The window's close request reaches the model: the main form ends the program and stays
-// until the closing steps, any other form hides.
+// until the closing steps, any other form hides. The request comes from the title bar of a
+// tool window, the one kind of window the user closes.
 void CloseRequest(PeerDriver& peers) {
   ui::TForm& main = peers.NewForm({0, 0, 100, 100});
   ui::TForm& other = peers.NewForm({200, 0, 100, 100});
+  main.SetBorderStyle(ui::TBorderStyle::bsToolWindow);
+  other.SetBorderStyle(ui::TBorderStyle::bsToolWindow);
   main.SetVisible(true);
   other.SetVisible(true);
   peers.RequestClose(other);
@@ -220,6 +339,10 @@ const std::vector<ConformanceCase> kCases = {
     {"DisabledState", DisabledState},
     {"TypingFilter", TypingFilter},
     {"TabOrder", TabOrder},
+    {"TabThroughGroups", TabThroughGroups},
+    {"RadioArrows", RadioArrows},
+    {"FirstStop", FirstStop},
+    {"ErrorBoxModalWhileTimersTick", ErrorBoxModalWhileTimersTick},
     {"CloseRequest", CloseRequest},
     {"Timer", Timer},
 };

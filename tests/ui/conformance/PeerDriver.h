@@ -1,7 +1,7 @@
 // What the conformance cases ask of a peer set: an application on its real peers, what its
 // native windows show, and what a user does to them. Each peer set's test program has one
-// driver (Qt on the offscreen platform, Win32 under Wine) and runs the same table of cases
-// (PeerConformance.cpp), so the two sets cannot drift apart.
+// driver (Qt on the offscreen platform, GTK on a headless Wayland compositor, Win32 under Wine)
+// and runs the same table of cases (PeerConformance.cpp), so the sets cannot drift apart.
 #pragma once
 
 #include <functional>
@@ -52,7 +52,15 @@ class PeerDriver {
   virtual void TypeAtEnd(ui::TControl& control, const std::string& keys) = 0;
   virtual void RequestClose(ui::TForm& form) = 0;
   virtual void Focus(ui::TControl& control) = 0;
-  virtual void PressTab(ui::TForm& form) = 0;
+  // A key pressed on the form, for its control that has the focus.
+  enum class Key { Tab, BackTab, Up, Down };
+  virtual void PressKey(ui::TForm& form, Key key) = 0;
+
+  // Whether the error box is on the screen, and whether the user's input reaches a form now.
+  virtual bool ErrorBoxShown() = 0;
+  virtual bool TakesInput(ui::TForm& form) = 0;
+  // The user's OK on the error box.
+  virtual void DismissErrorBox() = 0;
 
   // Runs the event loop until `done` holds or `milliseconds` have passed; whether it held.
   virtual bool RunUntil(const std::function<bool()>& done, int milliseconds) = 0;

@@ -5,7 +5,11 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include "ui/conformance/PeerDriver.h"
 #include "ui/qt/QtControlPeer.h"
@@ -60,11 +64,30 @@ class QtDriver : public PeerDriver {
   void Focus(ui::TControl& control) override {
     QWidget* window = Native(control)->window();
     window->activateWindow();
-    QTest::qWaitForWindowActive(window);
+    if (!QTest::qWaitForWindowActive(window)) ADD_FAILURE() << "the window of " << control.Name() << " is not active";
     Native(control)->setFocus(Qt::OtherFocusReason);
   }
 
-  void PressTab(ui::TForm&) override { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+  void PressKey(ui::TForm&, Key key) override {
+    switch (key) {
+      case Key::Tab: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); break;
+      case Key::BackTab: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); break;
+      case Key::Up: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); break;
+      case Key::Down: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); break;
+    }
+  }
+
+  // The box is modal to the application, so no window under it takes input.
+  bool TakesInput(ui::TForm& form) override {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal == nullptr || modal->windowModality() != Qt::ApplicationModal || modal == Native(form)->window();
+  }
+
+  bool ErrorBoxShown() override { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }
+
+  void DismissErrorBox() override {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(QMessageBox::Ok)->click();
+  }
 
   bool RunUntil(const std::function<bool()>& done, int milliseconds) override {
     QElapsedTimer clock;
