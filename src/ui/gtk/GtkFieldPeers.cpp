@@ -113,7 +113,10 @@ void GtkSpinEditPeer::ApplyFont() {
   SetWidgetCss(entry_, WidgetCss(spin_.Font(), &background));
 }
 
-void GtkSpinEditPeer::ApplyStyle() { gtk_widget_set_can_focus(entry_, TRUE); }
+void GtkSpinEditPeer::ApplyStyle() {
+  GtkControlPeer::ApplyStyle();
+  gtk_widget_set_can_focus(entry_, TRUE);
+}
 
 gboolean GtkSpinEditPeer::OnDrawButtons(GtkWidget* widget, cairo_t* cr, gpointer) {
   const int width = gtk_widget_get_allocated_width(widget);

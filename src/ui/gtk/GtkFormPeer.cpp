@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "GtkLook.h"
+#include "GtkText.h"
 #include "GtkLeftOutputAnchor.h"
 #include "GtkSurfacePointer.h"
 #include "ui/Dispatch.h"
@@ -87,7 +88,7 @@ void GtkFormPeer::ApplyWindowKind() {
   ApplyBounds();
 }
 
-void GtkFormPeer::ApplyText() { gtk_window_set_title(GTK_WINDOW(Widget()), form_.Caption().c_str()); }
+void GtkFormPeer::ApplyText() { gtk_window_set_title(GTK_WINDOW(Widget()), ToGtkText(form_.Caption()).c_str()); }
 
 void GtkFormPeer::ApplyBounds() {
   GtkWindow* window = GTK_WINDOW(Widget());
@@ -110,7 +111,7 @@ void GtkFormPeer::ApplyBounds() {
 }
 
 void GtkFormPeer::ApplyVisible() {
-  const bool mapped = form_.Visible() && form_.Width() > 0 && form_.Height() > 0;
+  const bool mapped = form_.Showing();
   if (mapped == static_cast<bool>(gtk_widget_get_visible(Widget()))) return;
   if (mapped) {
     // Before GTK's own pick at the show, the first widget of its chain.

@@ -15,7 +15,10 @@ class GtkMemoPeer : public GtkControlPeer {
 
  protected:
   void ApplyLines() override { gtk_widget_queue_draw(Widget()); }
-  void ApplyStyle() override { gtk_widget_queue_draw(Widget()); }
+  void ApplyStyle() override {
+    GtkControlPeer::ApplyStyle();
+    gtk_widget_queue_draw(Widget());
+  }
   void ApplyFont() override { gtk_widget_queue_draw(Widget()); }
   void ApplyColor() override { gtk_widget_queue_draw(Widget()); }
 

@@ -259,6 +259,20 @@ void FirstStop(PeerDriver& peers) {
       << "focused: " << (peers.Focused(form) == nullptr ? "none" : peers.Focused(form)->Name());
 }
 
+// A caption of single-byte characters (Latin-1, which is not UTF-8) shows the same characters on
+// the native window and control.
+void SingleByteCaptions(PeerDriver& peers) {
+  ui::TForm& form = peers.NewForm({0, 0, 200, 100});
+  form.SetBorderStyle(ui::TBorderStyle::bsSingle);
+  auto* button = ui::Create<ui::TButton>(form, "button");
+  button->SetBounds({10, 10, 100, 25});
+  form.SetCaption("Einstellungen f\xFCr Marqel \xA9");
+  button->SetCaption("\xC4nderung");
+  form.SetVisible(true);
+  EXPECT_EQ(peers.NativeText(form), "Einstellungen f\xFCr Marqel \xA9");
+  EXPECT_EQ(peers.NativeText(*button), "\xC4nderung");
+}
+
 // The error box is modal to the program's windows, which take no input while it is up, and the
 // timers tick on under it; once the user closed it, the windows take input again.
 void ErrorBoxModalWhileTimersTick(PeerDriver& peers) {
@@ -342,6 +356,7 @@ const std::vector<ConformanceCase> kCases = {
     {"TabThroughGroups", TabThroughGroups},
     {"RadioArrows", RadioArrows},
     {"FirstStop", FirstStop},
+    {"SingleByteCaptions", SingleByteCaptions},
     {"ErrorBoxModalWhileTimersTick", ErrorBoxModalWhileTimersTick},
     {"CloseRequest", CloseRequest},
     {"Timer", Timer},
