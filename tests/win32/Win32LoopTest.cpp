@@ -130,7 +130,8 @@ TEST_F(Win32Fixture, AnErrorInAHandlerIsShownInTheSystemsMessageBox) {
   int ticks = 0;
   timer->OnTimer = [&](ui::TObject*) {
     if (++ticks == 1) throw std::runtime_error("'1x' is not a valid floating point value");
-    application.Terminate();
+    // The timer ticks on under the box, and an end asked for then would close the box.
+    if (!application.Errors().OnScreen()) application.Terminate();
   };
   BoxWatcher watcher;
   widgets.RunLoop();
