@@ -2,7 +2,7 @@
 
 #include "GtkText.h"
 #include "ui/Dispatch.h"
-#include "ui/TabOrder.h"
+#include "ui/KeyNavigation.h"
 
 #include <gdk/gdkkeysyms.h>
 
@@ -49,11 +49,9 @@ GtkTogglePeer::GtkTogglePeer(TControl& control, bool round)
                        const guint key = event->keyval;
                        const bool forward = key == GDK_KEY_Down || key == GDK_KEY_Right;
                        if (!forward && key != GDK_KEY_Up && key != GDK_KEY_Left) return FALSE;
-                       auto& radio = *static_cast<TRadioButton*>(data);
-                       TRadioButton* next = NextInRadioGroup(radio, forward);
-                       if (next == nullptr) return TRUE;
-                       if (auto* peer = dynamic_cast<GtkControlPeer*>(next->Peer())) gtk_widget_grab_focus(peer->Widget());
-                       Deliver(*next, ClickEvent{});
+                       ArrowFrom(*static_cast<TRadioButton*>(data), forward, [](TControl& next) {
+                         if (auto* peer = dynamic_cast<GtkControlPeer*>(next.Peer())) gtk_widget_grab_focus(peer->Widget());
+                       });
                        return TRUE;
                      }),
                      &control);

@@ -9,7 +9,7 @@
 #include "GtkLeftOutputAnchor.h"
 #include "GtkSurfacePointer.h"
 #include "ui/Dispatch.h"
-#include "ui/TabOrder.h"
+#include "ui/KeyNavigation.h"
 
 #include <gdk/gdkkeysyms.h>
 
@@ -204,23 +204,20 @@ gboolean GtkFormPeer::OnRelease(GtkWidget*, GdkEventButton* event, gpointer self
 
 namespace {
 
-void Focus(const TControl& control) {
+void Focus(TControl& control) {
   if (auto* peer = dynamic_cast<GtkControlPeer*>(control.Peer())) gtk_widget_grab_focus(peer->FocusWidget());
 }
 
 }  // namespace
 
-void GtkFormPeer::Tab(bool forward) {
-  GtkControlPeer* focused = Holding(gtk_window_get_focus(GTK_WINDOW(Widget())));
-  const TControl* current = focused == nullptr || &focused->Control() == &form_ ? nullptr : &focused->Control();
-  if (TControl* next = NextInTabOrder(form_, current, forward)) Focus(*next);
+const TControl* GtkFormPeer::FocusedControl() const {
+  const GtkControlPeer* focused = Holding(gtk_window_get_focus(GTK_WINDOW(Widget())));
+  return focused == nullptr ? nullptr : &focused->Control();
 }
 
-void GtkFormPeer::FocusFirstStop() {
-  GtkControlPeer* focused = Holding(gtk_window_get_focus(GTK_WINDOW(Widget())));
-  if (focused != nullptr && &focused->Control() != &form_) return;
-  if (TControl* first = NextInTabOrder(form_, nullptr, true)) Focus(*first);
-}
+void GtkFormPeer::Tab(bool forward) { TabFrom(form_, FocusedControl(), forward, Focus); }
+
+void GtkFormPeer::FocusFirstStop() { ui::FocusFirstStop(form_, FocusedControl(), Focus); }
 
 gboolean GtkFormPeer::OnKey(GtkWidget*, GdkEventKey* event, gpointer self) {
   auto* peer = static_cast<GtkFormPeer*>(self);

@@ -47,6 +47,8 @@ class GtkFormPeer : public GtkControlPeer, public PeerContainer {
   // to its first stop.
   void Tab(bool forward);
   void FocusFirstStop();
+  // The control of this form whose widget has the window's focus, if any.
+  const TControl* FocusedControl() const;
 
   bool Framed() const;
   bool InCloseBox(double x, double y) const;

@@ -7,7 +7,7 @@
 
 #include "QtText.h"
 #include "ui/Dispatch.h"
-#include "ui/TabOrder.h"
+#include "ui/KeyNavigation.h"
 
 namespace ui::qt {
 namespace {
@@ -16,8 +16,7 @@ void SetFocusPolicy(QWidget* widget, const TControl& control) {
   widget->setFocusPolicy(control.TabStop() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-// The arrow keys move to the next radio button of the group and check it, as the platforms do;
-// the model's order says which that is.
+// The arrow keys move to the next radio button of the group and check it (KeyNavigation.h).
 class RadioWidget : public QRadioButton {
  public:
   RadioWidget(QWidget* parent, TRadioButton& radio) : QRadioButton(parent), radio_(radio) {}
@@ -29,10 +28,8 @@ class RadioWidget : public QRadioButton {
       QRadioButton::keyPressEvent(event);
       return;
     }
-    if (TRadioButton* next = NextInRadioGroup(radio_, key == Qt::Key_Down || key == Qt::Key_Right)) {
-      QtControlPeer::Focus(*next, Qt::TabFocusReason);
-      Deliver(*next, ClickEvent{});
-    }
+    ArrowFrom(radio_, key == Qt::Key_Down || key == Qt::Key_Right,
+              [](TControl& next) { QtControlPeer::Focus(next, Qt::TabFocusReason); });
     event->accept();
   }
 

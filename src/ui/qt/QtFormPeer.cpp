@@ -14,7 +14,7 @@
 #include "QtX11Hints.h"
 #include "ui/Application.h"
 #include "ui/Dispatch.h"
-#include "ui/TabOrder.h"
+#include "ui/KeyNavigation.h"
 
 namespace ui::qt {
 namespace {
@@ -207,16 +207,19 @@ void QtFormPeer::NativeMoved() {
 
 void QtFormPeer::NativeCloseRequested() { Deliver(form_, CloseRequestEvent{}); }
 
-void QtFormPeer::NativeTab(bool forward) {
-  QtControlPeer* focused = Holding(Widget()->focusWidget());
-  const TControl* current = focused == nullptr || &focused->Control() == &form_ ? nullptr : &focused->Control();
-  if (TControl* next = NextInTabOrder(form_, current, forward)) Focus(*next, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+const TControl* QtFormPeer::FocusedControl() const {
+  const QtControlPeer* focused = Holding(Widget()->focusWidget());
+  return focused == nullptr ? nullptr : &focused->Control();
 }
 
-// A window that takes the focus gives it to its first stop, unless one of its controls has it.
+void QtFormPeer::NativeTab(bool forward) {
+  TabFrom(form_, FocusedControl(), forward, [forward](TControl& next) {
+    Focus(next, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  });
+}
+
 void QtFormPeer::FocusFirstStop() {
-  if (Widget()->focusWidget() != nullptr) return;
-  if (TControl* first = NextInTabOrder(form_, nullptr, true)) Focus(*first, Qt::ActiveWindowFocusReason);
+  ui::FocusFirstStop(form_, FocusedControl(), [](TControl& first) { Focus(first, Qt::ActiveWindowFocusReason); });
 }
 
 // The X window in use now. Qt replaces it within its platform window when the flags change, so

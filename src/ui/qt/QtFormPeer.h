@@ -48,6 +48,8 @@ class QtFormPeer : public QtControlPeer {
  private:
   bool FrameChanged();
   void FocusFirstStop();
+  // The control of this form whose widget has the window's focus, if any.
+  const TControl* FocusedControl() const;
   void NativeWindowLost();
   WId NativeId() const;
   std::string NativeName() const;

@@ -6,7 +6,7 @@
 #include "Win32Resources.h"
 #include "Win32WidgetSet.h"
 #include "ui/Dispatch.h"
-#include "ui/TabOrder.h"
+#include "ui/KeyNavigation.h"
 
 namespace ui::win32 {
 namespace {
@@ -126,9 +126,9 @@ void Win32FormPeer::FocusFirstControl() {
     SetFocus(lastFocus_);
     return;
   }
-  if (TControl* first = NextInTabOrder(form_, nullptr, true)) {
-    if (auto* peer = dynamic_cast<Win32WindowPeer*>(first->Peer())) SetFocus(peer->Handle());
-  }
+  ui::FocusFirstStop(form_, nullptr, [](TControl& first) {
+    if (auto* peer = dynamic_cast<Win32WindowPeer*>(first.Peer())) SetFocus(peer->Handle());
+  });
 }
 
 void Win32FormPeer::ReportMove() {

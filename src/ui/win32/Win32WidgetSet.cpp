@@ -14,7 +14,7 @@
 #include "ui/GroupBox.h"
 #include "ui/RadioButton.h"
 #include "ui/RadioGroup.h"
-#include "ui/TabOrder.h"
+#include "ui/KeyNavigation.h"
 
 namespace ui::win32 {
 namespace {
@@ -47,6 +47,10 @@ class Win32PeerFactory final : public ControlVisitor {
 
   Win32WidgetSet& widgets_;
 };
+
+void FocusWindow(TControl& control) {
+  if (auto* peer = dynamic_cast<Win32WindowPeer*>(control.Peer())) SetFocus(peer->Handle());
+}
 
 void InitCommonControlsOnce() {
   static const bool done = [] {
@@ -136,11 +140,7 @@ bool Win32WidgetSet::HandleArrowKey(const MSG& message) {
   const Win32WindowPeer* focused = Win32WindowPeer::FromHandle(GetFocus());
   auto* radio = focused == nullptr ? nullptr : dynamic_cast<TRadioButton*>(&focused->Control());
   if (radio == nullptr) return false;
-  TRadioButton* next = NextInRadioGroup(*radio, key == VK_DOWN || key == VK_RIGHT);
-  auto* peer = next == nullptr ? nullptr : dynamic_cast<Win32WindowPeer*>(next->Peer());
-  if (peer == nullptr) return true;
-  SetFocus(peer->Handle());
-  Deliver(*next, ClickEvent{});
+  ArrowFrom(*radio, key == VK_DOWN || key == VK_RIGHT, FocusWindow);
   return true;
 }
 
@@ -151,9 +151,7 @@ bool Win32WidgetSet::HandleTabKey(const MSG& message) {
   if (form == nullptr) return false;
   const Win32WindowPeer* focused = Win32WindowPeer::FromHandle(GetFocus());
   const bool forward = (GetKeyState(VK_SHIFT) & 0x8000) == 0;
-  TControl* next = NextInTabOrder(form->Form(), focused == nullptr ? nullptr : &focused->Control(), forward);
-  auto* peer = next == nullptr ? nullptr : dynamic_cast<Win32WindowPeer*>(next->Peer());
-  if (peer != nullptr) SetFocus(peer->Handle());
+  TabFrom(form->Form(), focused == nullptr ? nullptr : &focused->Control(), forward, FocusWindow);
   return true;
 }
 
