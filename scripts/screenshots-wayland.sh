@@ -2,12 +2,20 @@
 # Runs the real program on a headless sway (layer-shell, the GTK peers) and saves pictures of the
 # docked strip, the floating strip above an ordinary window and the preferences window:
 # scripts/screenshots-wayland.sh <build folder> <folder>
+# The strip shows the desk of scripts/desk.sh: several drives, a network share and "(no disk)".
 set -u
+. "$(dirname "$0")/desk.sh"
+desk_enter "$0" "$@"
 BUILD=$(realpath "$1") OUT=$(realpath -m "$2")
 mkdir -p "$OUT"
+if desk_in_namespace; then
+  DESK=$(mktemp -d "${TMPDIR:-/tmp}/marqel-desk.XXXXXX")
+  desk_up "$DESK" || { echo "the desk could not be made" >&2; exit 1; }
+fi
 export MARQEL_BIN="$BUILD/marqel" MARQEL_VIRTUAL_POINTER="$BUILD/tests/e2e/wayland/virtual_pointer"
 export MARQEL_PLAIN_WINDOW="$BUILD/tests/e2e/wayland/plain_window"
 . "$(dirname "$0")/../tests/e2e/wayland/lib.sh"
+desk_in_namespace && trap 'desk_down; cleanup' EXIT
 start_sway
 move_to 600 600
 start_marqel

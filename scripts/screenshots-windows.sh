@@ -3,18 +3,30 @@
 # strip, its floating strip and its preferences window, then the strip and the preferences
 # window at 192 DPI (by the Wine test of the screen's scale):
 #   scripts/screenshots-windows.sh <marqel.exe> <wine prefix> <folder>
-# The prefix is the one the Wine tests use (made on first use, with Debian's fonts-wine in it).
+# The prefix is the one the Wine tests use (made on first use, with Debian's fonts-wine in it);
+# on the desk of scripts/desk.sh, a prefix of its own beside it (<prefix>-desk).
 set -u
+. "$(dirname "$0")/desk.sh"
+desk_enter "$0" "$@"
 exe=$(realpath "$1") prefix=$(realpath -m "$2") OUT=$(realpath -m "$3")
 here=$(dirname "$0")/../tests/win32
 . "$here/wine-lib.sh"
 . "$here/wine-e2e-lib.sh"
 mkdir -p "$OUT"
 
+tests_prefix=$prefix
+if desk_in_namespace; then
+  prefix=$prefix-desk
+  DESK=$(mktemp -d "${TMPDIR:-/tmp}/marqel-desk.XXXXXX")
+  desk_up "$DESK" || fail "the desk could not be made"
+fi
 wine_environment "$prefix"
 wine_prefix_ready "$prefix" || fail "the Wine prefix could not be made"
+if desk_in_namespace; then
+  desk_wine_drives "$DESK" "$prefix" || fail "the desk's drives could not be given to Wine"
+fi
 start_display
-trap 'stop_program; wine_set_driver null; stop_display' EXIT
+trap 'stop_program; wine_set_driver null; stop_display; desk_down' EXIT
 wine_set_driver x11 || fail "the X11 driver could not be chosen"
 wine reg delete 'HKCU\Software\Marqel' /f >/dev/null 2>&1  # the designed settings: no Tivrel
 wineserver -w
@@ -53,5 +65,6 @@ sleep 1
 crop "$OUT/windows-strip-floating.png" "$(floating_strip)"
 stop_program
 wineserver -w
-MARQEL_SHOTS=$OUT bash "$here/e2e-high-dpi.sh" "$exe" "$prefix" >/dev/null || fail "the pictures at 192 DPI were not made"
+# The pictures at 192 DPI come from the Wine test of the scale, in the tests' own prefix.
+MARQEL_SHOTS=$OUT bash "$here/e2e-high-dpi.sh" "$exe" "$tests_prefix" >/dev/null || fail "the pictures at 192 DPI were not made"
 echo "saved: $(ls "$OUT" | grep '^windows-')"

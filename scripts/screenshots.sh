@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # Runs the real program under Xvfb and saves pictures of the docked strip, the floating strip and
 # the preferences window: scripts/screenshots.sh <marqel> <folder>
+# The strip shows the desk of scripts/desk.sh: several drives, a network share and "(no disk)".
 set -u
+. "$(dirname "$0")/desk.sh"
+desk_enter "$0" "$@"
 MARQEL_BIN=$(realpath "$1") OUT=$(realpath -m "$2")
 mkdir -p "$OUT"
 . "$(dirname "$0")/../tests/e2e/lib.sh"
+if desk_in_namespace; then
+  DESK=$(mktemp -d "${TMPDIR:-/tmp}/marqel-desk.XXXXXX")
+  desk_up "$DESK" || fail "the desk could not be made"
+  trap 'desk_down; cleanup' EXIT
+fi
 SCREEN_W=800 SCREEN_H=600
 # Under a window manager, so that the floating strip has the title bar a user sees.
 command -v openbox >/dev/null && export MARQEL_E2E_WM=openbox
