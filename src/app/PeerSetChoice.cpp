@@ -21,6 +21,7 @@ PeerSet ChoosePeerSet(const SessionFacts& facts, const std::function<bool()>& co
 SessionFacts ReadSessionFacts(int argc, char** argv) {
   SessionFacts facts;
   facts.WaylandSession = !Env("WAYLAND_DISPLAY").empty() || Env("XDG_SESSION_TYPE") == "wayland";
+  facts.WaylandDisplay = Env("WAYLAND_DISPLAY").empty() ? "wayland-0" : std::string(Env("WAYLAND_DISPLAY"));
   facts.UserAsksForX11 = Env("QT_QPA_PLATFORM").starts_with("xcb");
   // Qt's own options that name X11 ask for it as well: an X server given with -display, or
   // -platform xcb, with one dash or two, as Qt reads them.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace marqel {
 
@@ -14,6 +15,7 @@ enum class PeerSet { QtX11, GtkLayerShell };
 struct SessionFacts {
   bool WaylandSession = false;  // WAYLAND_DISPLAY is set, or XDG_SESSION_TYPE is "wayland"
   bool UserAsksForX11 = false;
+  std::string WaylandDisplay;  // WAYLAND_DISPLAY, or "wayland-0", the one a client opens when it is unset
 };
 
 // Asks the compositor only when its answer decides.

@@ -27,7 +27,7 @@
 
 namespace marqel {
 
-int RunQtSession(int argc, char** argv, bool underWayland) {
+int RunQtSession(int argc, char** argv, bool underWayland, const std::optional<UnopenedWaylandDisplay>& unopenedWayland) {
   // Wayland lets no client read or move the pointer outside its windows, nor place a window:
   // ask for X11 unless the user said otherwise.
   setenv("QT_QPA_PLATFORM", "xcb", 0);
@@ -42,7 +42,7 @@ int RunQtSession(int argc, char** argv, bool underWayland) {
   signal(SIGPIPE, SIG_IGN);
 
   const QtDisplayChoice target = ChosenQtDisplay({argv + 1, argv + argc});
-  if (ReportMissingX11Display(target)) return 1;
+  if (ReportMissingX11Display(target, unopenedWayland)) return 1;
   // The host's own X connection goes to the display that Qt's -display names, too.
   if (target.x11 && !target.display.empty()) setenv("DISPLAY", target.display.c_str(), 1);
   const InstanceLock instance(InstanceLockFolders(), DisplayKey(target.display));

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace marqel {
 namespace {
@@ -50,11 +51,20 @@ QtDisplayChoice ChosenQtDisplay(const std::vector<std::string>& arguments) {
   return ChosenQtDisplay(arguments, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
 }
 
-bool ReportMissingX11Display(const QtDisplayChoice& choice) {
+std::string MissingDisplayLine(const std::string& x11Reason, const std::optional<UnopenedWaylandDisplay>& wayland) {
+  if (!wayland) return "Marqel needs an X11 display: " + x11Reason;
+  const std::string why = wayland->Error != 0 ? std::string(" (") + std::strerror(wayland->Error) + ")" : "";
+  return "Marqel could not open the Wayland display \"" + wayland->Name + "\"" + why + ", nor an X11 display (" +
+         x11Reason + ")";
+}
+
+// A Wayland display that could not be opened is named by itself: the reason for X11 then says
+// nothing of XWayland.
+bool ReportMissingX11Display(const QtDisplayChoice& choice, const std::optional<UnopenedWaylandDisplay>& wayland) {
   if (!choice.x11) return false;
-  const auto missing = MissingX11Display(choice.display.c_str(), std::getenv("WAYLAND_DISPLAY"));
+  const auto missing = MissingX11Display(choice.display.c_str(), wayland ? nullptr : std::getenv("WAYLAND_DISPLAY"));
   if (!missing) return false;
-  std::fprintf(stderr, "Marqel needs an X11 display: %s\n", missing->c_str());
+  std::fprintf(stderr, "%s\n", MissingDisplayLine(*missing, wayland).c_str());
   return true;
 }
 

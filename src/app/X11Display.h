@@ -26,8 +26,21 @@ QtDisplayChoice ChosenQtDisplay(const std::vector<std::string>& arguments, const
                                 const char* display);
 QtDisplayChoice ChosenQtDisplay(const std::vector<std::string>& arguments);
 
-// Prints "Marqel needs an X11 display: ..." on standard error when `choice` is X11 and its
-// display cannot be opened, and says whether it did.
-bool ReportMissingX11Display(const QtDisplayChoice& choice);
+// The session's Wayland display, which could not be opened: its name and the errno of the try.
+struct UnopenedWaylandDisplay {
+  std::string Name;
+  int Error = 0;
+};
+
+// The line that says why the program has no display: "Marqel needs an X11 display: <reason>",
+// or, when the Wayland display could not be opened before, "Marqel could not open the Wayland
+// display "<name>" (<error>), nor an X11 display (<reason>)". `x11Reason` is MissingX11Display's;
+// an error of 0 is left out.
+std::string MissingDisplayLine(const std::string& x11Reason, const std::optional<UnopenedWaylandDisplay>& wayland);
+
+// Prints the missing display's line on standard error when `choice` is X11 and its display
+// cannot be opened, and says whether it did. `wayland`: the session's Wayland display, when it
+// could not be opened.
+bool ReportMissingX11Display(const QtDisplayChoice& choice, const std::optional<UnopenedWaylandDisplay>& wayland);
 
 }  // namespace marqel

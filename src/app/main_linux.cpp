@@ -1,6 +1,7 @@
 // The entry point on the Linux desktop: the Qt peers on X11; on a Wayland compositor with
 // layer-shell it hands over to the GTK program (see PeerSetChoice.h, LayerShellHandOver.h).
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -24,10 +25,17 @@ int main(int argc, char** argv) {
   // --help, --version and mistakes are answered before any display is opened.
   if (const auto status = marqel::AnswerCommandLine(argc, argv, marqel::ToolkitOptions::Qt)) return *status;
   const marqel::SessionFacts facts = marqel::ReadSessionFacts(argc, argv);
-  if (marqel::ChoosePeerSet(facts, marqel::CompositorOffersLayerShell) == marqel::PeerSet::GtkLayerShell) {
+  std::optional<marqel::LayerShellAnswer> answer;
+  const auto offersLayerShell = [&answer] {
+    answer = marqel::AskCompositorForLayerShell();
+    return answer->Offered;
+  };
+  if (marqel::ChoosePeerSet(facts, offersLayerShell) == marqel::PeerSet::GtkLayerShell) {
     const std::string why = marqel::HandOverToLayerShell(argv);
     std::fprintf(stderr, "Marqel could not start its Wayland program (%s); it runs through XWayland.\n",
                  why.c_str());
   }
-  return marqel::RunQtSession(argc, argv, facts.WaylandSession);
+  std::optional<marqel::UnopenedWaylandDisplay> unopenedWayland;
+  if (answer && answer->OpenError) unopenedWayland = marqel::UnopenedWaylandDisplay{facts.WaylandDisplay, *answer->OpenError};
+  return marqel::RunQtSession(argc, argv, facts.WaylandSession, unopenedWayland);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <optional>
 #include <vector>
 
 namespace marqel::test {
@@ -32,6 +34,32 @@ INSTANTIATE_TEST_SUITE_P(
                                   "DISPLAY is not set (this Wayland session runs no XWayland)"},
                       MissingCase{"Unreachable", ":4095", nullptr, "cannot open display \":4095\""},
                       MissingCase{"Malformed", "no display here", nullptr, "cannot open display \"no display here\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LineCase {
+  const char* name;
+  const char* x11Reason;
+  std::optional<UnopenedWaylandDisplay> wayland;
+  const char* line;
+};
+
+class MissingDisplayLines : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(MissingDisplayLines, NameTheWaylandDisplayThatCouldNotBeOpened) {
+  const LineCase& c = GetParam();
+  EXPECT_EQ(MissingDisplayLine(c.x11Reason, c.wayland), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MissingDisplayLines,
+    ::testing::Values(
+        LineCase{"X11Only", "DISPLAY is not set", std::nullopt, "Marqel needs an X11 display: DISPLAY is not set"},
+        LineCase{"WaylandToo", "DISPLAY is not set", UnopenedWaylandDisplay{"wayland-9", ENOENT},
+                 "Marqel could not open the Wayland display \"wayland-9\" (No such file or directory), nor an X11 "
+                 "display (DISPLAY is not set)"},
+        LineCase{"WaylandWithoutAnError", "cannot open display \":5\"", UnopenedWaylandDisplay{"/tmp/w", 0},
+                 "Marqel could not open the Wayland display \"/tmp/w\", nor an X11 display (cannot open display "
+                 "\":5\")"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ChoiceCase {

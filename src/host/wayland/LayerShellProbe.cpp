@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <wayland-client.h>
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
 
@@ -49,9 +50,10 @@ void OnGlobalRemoved(void*, wl_registry*, uint32_t) {}
 
 // The globals of the compositor, read once: wl_display_get_registry, wl_registry_add_listener
 // and wl_registry_destroy written out as the protocol header writes them.
-bool AnnouncesLayerShell(const WaylandClient& wl) {
+LayerShellAnswer AnnouncesLayerShell(const WaylandClient& wl) {
+  errno = 0;
   wl_display* display = wl.connect(nullptr);
-  if (display == nullptr) return false;
+  if (display == nullptr) return {.Offered = false, .OpenError = errno};
   bool offered = false;
   static const wl_registry_listener listener = {OnGlobal, OnGlobalRemoved};
   auto* displayProxy = reinterpret_cast<wl_proxy*>(display);
@@ -64,18 +66,20 @@ bool AnnouncesLayerShell(const WaylandClient& wl) {
     wl.destroy(registry);
   }
   wl.disconnect(display);
-  return offered;
+  LayerShellAnswer answer;
+  answer.Offered = offered;
+  return answer;
 }
 
 }  // namespace
 
-bool CompositorOffersLayerShell() {
+LayerShellAnswer AskCompositorForLayerShell() {
   void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) return false;
+  if (library == nullptr) return {};
   const std::optional<WaylandClient> wl = ResolveClient(library);
-  const bool offered = wl && AnnouncesLayerShell(*wl);
+  const LayerShellAnswer answer = wl ? AnnouncesLayerShell(*wl) : LayerShellAnswer{};
   dlclose(library);
-  return offered;
+  return answer;
 }
 
 }  // namespace marqel

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The program on a headless sway with layer-shell: nothing shown at start; a touch of the left
-# edge shows the strip beside the pointer, leaving it hides it (its edges count as inside); the check box floats it above an
-# ordinary window, where its title bar drags it; "?" opens the preferences window at 231, 147,
-# where the Tivrel switch is disabled and typing and OK store the seven values; "X" and SIGTERM end the program with status 0.
+# edge shows the strip beside the pointer, leaving it hides it (its edges count as inside); the
+# check box floats it above an ordinary window, where its title bar drags it; "?" opens the
+# preferences window at 231, 147, where the Tivrel switch is disabled and typing and OK store
+# the seven values; "X" and SIGTERM end the program with status 0; --x11 says there is no
+# XWayland.
 . "$(dirname "$0")/lib.sh"
 start_sway
 start_plain_window
@@ -130,4 +132,10 @@ sleep 0.5
 kill -0 "$MARQEL_PID" 2>/dev/null || fail "SIGUSR1 or SIGUSR2 ended the program"
 kill -TERM "$MARQEL_PID"
 expect_exit_status 0
+
+# Asked for X11 where the compositor runs no XWayland, the program says so and ends with status 1.
+"$MARQEL_BIN" --x11 >"$E2E_DIR/x11.log" 2>&1
+expect_eq "$?" 1 "the exit status with --x11 and no XWayland"
+expect_eq "$(cat "$E2E_DIR/x11.log")" \
+  "Marqel needs an X11 display: DISPLAY is not set (this Wayland session runs no XWayland)" "--x11 without XWayland"
 echo "PASS"
