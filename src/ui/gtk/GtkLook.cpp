@@ -26,6 +26,12 @@ checkbutton.marqel-round check:checked { -gtk-icon-source: none;
     background-image: radial-gradient(circle, #000000 2px, #ffffff 3px); }
 checkbutton check:disabled { background-color: #efefef; border-color: #b0b0b0; }
 checkbutton label:disabled { color: #8f8f8f; }
+/* The keyboard focus, once the keyboard is used in the window: GTK draws it as the outline, a
+   frame inside a button's border and around a box with its caption; a field shows it as its
+   border while it has the focus. */
+button { outline: 1px solid #26709e; outline-offset: -2px; }
+checkbutton { outline: 1px solid #26709e; outline-offset: -1px; }
+entry:focus { border-color: #308cc6; }
 )css";
 
 }  // namespace

@@ -74,4 +74,5 @@ def main():
         print(left, top, right - left + 1, bottom - top + 1)
 
 
-main()
+if __name__ == "__main__":
+    main()
