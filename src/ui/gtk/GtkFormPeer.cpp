@@ -20,10 +20,6 @@ constexpr int kCloseBox = GtkFormPeer::kCaptionButtonHeight;
 
 bool Docked(const TForm& form) { return form.BorderStyle() == TBorderStyle::bsNone && !form.ActivateOnShow(); }
 
-GtkLayerShellLayer LayerFor(const TForm& form) {
-  return Docked(form) ? GTK_LAYER_SHELL_LAYER_OVERLAY : GTK_LAYER_SHELL_LAYER_TOP;
-}
-
 // A docked strip hides by where the pointer is, and its right and bottom edges count as inside:
 // the pointer at X = Width or at Y = Top + Height, one pixel past its last column or row, keeps
 // it shown. A client hears of the pointer only over its own surfaces, so a docked strip's surface
@@ -53,6 +49,7 @@ GtkFormPeer::GtkFormPeer(TForm& form)
   gtk_layer_set_anchor(window, GTK_LAYER_SHELL_EDGE_LEFT, TRUE);
   gtk_layer_set_anchor(window, GTK_LAYER_SHELL_EDGE_TOP, TRUE);
   gtk_layer_set_exclusive_zone(window, -1);
+  gtk_layer_set_layer(window, GTK_LAYER_SHELL_LAYER_TOP);
   KeepOnLeftOutput(window);
   gtk_widget_set_app_paintable(Widget(), TRUE);
   g_signal_connect(Widget(), "draw", G_CALLBACK(OnDrawSurface), nullptr);
@@ -82,7 +79,6 @@ bool GtkFormPeer::Framed() const { return form_.BorderStyle() == TBorderStyle::b
 
 void GtkFormPeer::ApplyWindowKind() {
   GtkWindow* window = GTK_WINDOW(Widget());
-  gtk_layer_set_layer(window, LayerFor(form_));
   gtk_layer_set_keyboard_mode(window, form_.ActivateOnShow() ? GTK_LAYER_SHELL_KEYBOARD_MODE_ON_DEMAND
                                                              : GTK_LAYER_SHELL_KEYBOARD_MODE_NONE);
   ApplyBounds();

@@ -2,11 +2,11 @@
 // there while outputs come and go.
 //
 // The form's Left and Top become the surface's margins from the output's top-left corner, its
-// Width and Height the surface's size. A borderless form that takes no focus (the docked strip)
-// lies on the overlay layer, above the edge sensor; a tool window (the floating strip) lies on
-// the top layer above ordinary windows, with a frame, a blank title bar and a close box drawn
-// here, and moves by its own drag; a form that takes the focus when shown (the preferences)
-// lies on the top layer and takes the keyboard when clicked. A form with no width or height is
+// Width and Height the surface's size. Every form lies on the top layer, above ordinary windows
+// and beneath a full-screen one, as the X11 program's windows do. A borderless form that takes
+// no focus is the docked strip; a tool window (the floating strip) has a frame, a blank title
+// bar and a close box drawn here, and moves by its own drag; a form that takes the focus when
+// shown (the preferences) takes the keyboard when clicked. A form with no width or height is
 // visible in the model while nothing of it is mapped.
 #pragma once
 

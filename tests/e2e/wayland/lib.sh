@@ -128,12 +128,25 @@ start_marqel() {
   kill -0 "$MARQEL_PID" 2>/dev/null || fail "the program ended at start"
 }
 
+# start_plain_window [--fullscreen]
 start_plain_window() {
-  "$MARQEL_PLAIN_WINDOW" >"$E2E_DIR/plain.log" 2>&1 &
+  "$MARQEL_PLAIN_WINDOW" "$@" >"$E2E_DIR/plain.log" 2>&1 &
   PLAIN_PID=$!
   wait_for 5 "the plain window is mapped" plain_window_mapped
 }
 plain_window_mapped() { swaymsg -t get_tree | grep -q '"name": "plain window"'; }
+# plain_window_fullscreen_is 1|0: whether sway shows the plain window full screen.
+plain_window_fullscreen_is() { [ "$(plain_window_fullscreen)" = "$1" ]; }
+plain_window_fullscreen() {
+  swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(node):
+    yield node
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        yield from walk(child)
+modes = [n.get("fullscreen_mode", 0) for n in walk(json.load(sys.stdin)) if n.get("name") == "plain window"]
+print(1 if modes and modes[0] else 0)'
+}
 
 # What covers the desktop's background in a fresh screenshot: "x y width height" or "none".
 # With SHOT_OUTPUT set, the screenshot is of that output alone, in its own pixels.
