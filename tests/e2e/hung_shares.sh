@@ -6,49 +6,17 @@
 # seen at the next reveal, and SIGTERM and "X" end Marqel with status 0 within a second while
 # the shares still hang.
 HERE=$(cd "$(dirname "$0")" && pwd)
-SKIP=77
-if [ -z "${MARQEL_E2E_NAMESPACE:-}" ]; then
-  [ -c /dev/fuse ] || { echo "SKIP: /dev/fuse is missing, so no FUSE share can be mounted here"; exit $SKIP; }
-  /usr/bin/python3 -c "import fusepy" 2>/dev/null || { echo "SKIP: python3-fusepy is not installed"; exit $SKIP; }
-  unshare -m --propagation private true 2>/dev/null ||
-    { echo "SKIP: unshare -m is not permitted here (it needs root or CAP_SYS_ADMIN)"; exit $SKIP; }
-  exec env MARQEL_E2E_NAMESPACE=1 unshare -m --propagation private bash "$0" "$@"
-fi
+. "$HERE/hung_share_lib.sh"
+enter_share_namespace "$@"
 
 . "$HERE/lib.sh"
-SHARE_PIDS=()
+trap end_shares EXIT
 STATFS_LOG="$E2E_DIR/statfs.log"
 FIRST_REVEAL_BOUND_MS=${FIRST_REVEAL_BOUND_MS:-700}
 LATER_REVEAL_BOUND_MS=${LATER_REVEAL_BOUND_MS:-400}
 EXIT_BOUND_MS=1000
 
-end_shares() {
-  # A share's daemon cannot end while its statfs hangs, so it is killed; the queries stuck on it
-  # then fail and the helper they held ends.
-  [ ${#SHARE_PIDS[@]} -gt 0 ] && kill -9 "${SHARE_PIDS[@]}" 2>/dev/null
-  local folder
-  for folder in "$E2E_DIR"/shares/*; do umount -l "$folder" 2>/dev/null; done
-  cleanup
-}
-trap end_shares EXIT
-
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
-mounted() { grep -q " $1 " /proc/self/mountinfo; }
-
-# mount_share NAME [FOLDER [answers]]
-mount_share() {
-  local name=$1 folder="$E2E_DIR/shares/${2:-$1}"
-  mkdir -p "$folder"
-  /usr/bin/python3 "$HERE/hung_share.py" "$folder" "$name" "$STATFS_LOG" ${3:-} >"$E2E_DIR/$name.log" 2>&1 &
-  SHARE_PIDS+=($!)
-}
-
-mount_shares() {
-  local i
-  for i in $(seq "$1" "$2"); do mount_share "share$i"; done
-  for i in $(seq "$1" "$2"); do wait_for 10 "share$i is mounted" mounted "$E2E_DIR/shares/share$i"; done
-}
 
 statfs_count() { grep -cx "$1" "$STATFS_LOG" 2>/dev/null || true; }
 
@@ -127,7 +95,7 @@ for _ in $(seq 1 100); do
 done
 if ! mounted "$E2E_DIR/shares/share1"; then
   echo "SKIP: a FUSE file system cannot be mounted here: $(tail -n 1 "$E2E_DIR/share1.log")"
-  exit $SKIP
+  exit 77
 fi
 run_with_shares 1
 expect_quick_exit "SIGTERM" kill -TERM "$MARQEL_PID"

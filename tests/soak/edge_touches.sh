@@ -22,38 +22,13 @@ shares=${3:-0}
 MISS_MS=${MISS_MS:-2000}
 
 DEVICE_MOVE=${MARQEL_DEVICE_MOVE:?the device_move tool of tests/e2e}
-if [ "$shares" -gt 0 ] && [ -z "${MARQEL_SOAK_NAMESPACE:-}" ]; then
-  [ -c /dev/fuse ] || { echo "SKIP: /dev/fuse is missing, so no FUSE share can be mounted here"; exit 77; }
-  /usr/bin/python3 -c "import fusepy" 2>/dev/null || { echo "SKIP: python3-fusepy is not installed"; exit 77; }
-  unshare -m --propagation private true 2>/dev/null || { echo "SKIP: unshare -m is not permitted here"; exit 77; }
-  exec env MARQEL_SOAK_NAMESPACE=1 unshare -m --propagation private bash "$0" "$@"
-fi
+. "$HERE/../e2e/hung_share_lib.sh"
+[ "$shares" -gt 0 ] && enter_share_namespace "$@"
 
 . "$HERE/../e2e/lib.sh"
-SHARE_PIDS=()
-
-end_shares() {
-  [ ${#SHARE_PIDS[@]} -gt 0 ] && kill -9 "${SHARE_PIDS[@]}" 2>/dev/null
-  local folder
-  for folder in "$E2E_DIR"/shares/*; do umount -l "$folder" 2>/dev/null; done
-  cleanup
-}
 trap end_shares EXIT
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
-mount_hung_shares() {
-  local i folder
-  for i in $(seq 1 "$1"); do
-    folder="$E2E_DIR/shares/share$i"
-    mkdir -p "$folder"
-    /usr/bin/python3 "$HERE/../e2e/hung_share.py" "$folder" "share$i" /dev/null >"$E2E_DIR/share$i.log" 2>&1 &
-    SHARE_PIDS+=($!)
-  done
-  for i in $(seq 1 "$1"); do
-    wait_for 10 "share$i is mounted" grep -q " $E2E_DIR/shares/share$i " /proc/self/mountinfo
-  done
-}
 
 # A rest of 0 to 3 s, half of them within 150 ms of the half second the watch samples for.
 random_rest() {
@@ -75,7 +50,7 @@ shown_within() {
 }
 
 start_display
-[ "$shares" -gt 0 ] && mount_hung_shares "$shares"
+[ "$shares" -gt 0 ] && mount_shares 1 "$shares"
 start_marqel
 
 misses=0 slowest=0
