@@ -20,7 +20,7 @@ UI_LEVELS = {
                  "CheckBox", "RadioButton", "Edit", "Memo", "SpinEdit", "GroupBox", "RadioGroup",
                  "Timer", "TabOrder"],
     "forms": ["Form"],
-    "application": ["Application", "ErrorReport", "Dispatch", "KeyNavigation"],
+    "application": ["Application", "ErrorReport", "Dispatch", "KeyNavigation", "ShownForms"],
 }
 UI_ORDER = ["base", "controls", "forms", "application"]
 UI_LEVEL_OF = {name: UI_ORDER.index(level) for level, names in UI_LEVELS.items() for name in names}

@@ -84,7 +84,7 @@ QtFormPeer::QtFormPeer(TForm& form, QtWidgetSet& widgets)
 
 QtFormPeer::~QtFormPeer() {
   ForgetNativeWindow(*this);
-  widgets_.FormShown(this, false);
+  widgets_.FormShown(form_, false);
 }
 
 // Qt makes a new native window for new flags, so they are set only when the kind of window
@@ -153,7 +153,7 @@ void QtFormPeer::ApplyVisible() {
   } else {
     window->hide();
   }
-  widgets_.FormShown(this, mapped);
+  widgets_.FormShown(form_, mapped);
 }
 
 void QtFormPeer::Raise() {

@@ -128,18 +128,14 @@ void QtWidgetSet::ShowErrorBox(const std::string& text, const std::string& capti
 
 void QtWidgetSet::Beep() { QApplication::beep(); }
 
-void QtWidgetSet::FormShown(QtFormPeer* form, bool shown) {
-  if (shown) {
-    if (std::find(shownForms_.begin(), shownForms_.end(), form) == shownForms_.end()) shownForms_.push_back(form);
-  } else {
-    std::erase(shownForms_, form);
-  }
-  const std::string title = Application != nullptr ? Application->Title() : std::string();
-  taskBarEntry_.Show(!shownForms_.empty(), title);
+void QtWidgetSet::FormShown(const TForm& form, bool shown) {
+  const ShownForms::TaskBarEntry entry = shownForms_.Set(form, shown);
+  taskBarEntry_.Show(entry.shown, entry.title);
 }
 
 void QtWidgetSet::RaiseShownForm() {
-  if (!shownForms_.empty()) shownForms_.back()->Raise();
+  const TForm* form = shownForms_.Last();
+  if (auto* peer = form == nullptr ? nullptr : dynamic_cast<QtFormPeer*>(form->Peer())) peer->Raise();
 }
 
 int QtWidgetSet::TextWidth(const TFont& font, const std::string& text) {

@@ -9,6 +9,7 @@
 #include "QtTaskBarEntry.h"
 #include "QtTextLines.h"
 #include "ui/Peer.h"
+#include "ui/ShownForms.h"
 
 #include <QFont>
 #include <QMessageBox>
@@ -39,7 +40,7 @@ class QtWidgetSet : public WidgetSet {
   QMessageBox* ErrorBox() const { return errorBox_.data(); }
 
   // A form was shown or hidden (or has gone): the task bar entry follows.
-  void FormShown(QtFormPeer* form, bool shown);
+  void FormShown(const TForm& form, bool shown);
   const QtTaskBarEntry& TaskBarEntry() const { return taskBarEntry_; }
 
   // Under XWayland the compositor places X11 windows as it likes: a borderless window that
@@ -56,7 +57,7 @@ class QtWidgetSet : public WidgetSet {
   QPointer<QMessageBox> errorBox_;
   QtTaskBarEntry taskBarEntry_;
   QFont desktopFont_;  // the application's font as Qt chose it from the desktop
-  std::vector<QtFormPeer*> shownForms_;  // in the order they were shown
+  ShownForms shownForms_;
 };
 
 }  // namespace ui::qt

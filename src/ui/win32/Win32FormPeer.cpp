@@ -57,7 +57,7 @@ Win32FormPeer::Win32FormPeer(TForm& form, Win32WidgetSet& widgets) : Win32Window
 }
 
 Win32FormPeer::~Win32FormPeer() {
-  widgets_.FormShown(this, false);
+  widgets_.FormShown(form_, false);
   ForgetWindowDpi(Handle());
 }
 
@@ -115,7 +115,7 @@ void Win32FormPeer::ApplyVisible() {
     if (mapped) RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     applying_ = false;
   }
-  widgets_.FormShown(this, mapped);
+  widgets_.FormShown(form_, mapped);
 }
 
 // The control that had the focus when the window was left gets it back; the first in the Tab

@@ -122,14 +122,9 @@ int Win32WidgetSet::DeviceTextWidth(const TFont& font, const std::string& text, 
   return size.cx;
 }
 
-void Win32WidgetSet::FormShown(const Win32FormPeer* form, bool shown) {
-  if (shown) {
-    shownForms_.insert(form);
-  } else {
-    shownForms_.erase(form);
-  }
-  const std::string title = Application != nullptr ? Application->Title() : std::string();
-  appWindow_.ShowTaskBarEntry(!shownForms_.empty(), title);
+void Win32WidgetSet::FormShown(const TForm& form, bool shown) {
+  const ShownForms::TaskBarEntry entry = shownForms_.Set(form, shown);
+  appWindow_.ShowTaskBarEntry(entry.shown, entry.title);
 }
 
 // The arrow keys on a radio button move the focus to the next one of its group and check it.

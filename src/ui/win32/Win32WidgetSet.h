@@ -3,11 +3,11 @@
 #pragma once
 
 #include <memory>
-#include <set>
 
 #include "Win32AppWindow.h"
 #include "Win32Look.h"
 #include "ui/Peer.h"
+#include "ui/ShownForms.h"
 
 namespace ui::win32 {
 
@@ -36,7 +36,7 @@ class Win32WidgetSet : public WidgetSet {
   Win32Look& Look() { return look_; }
 
   // A form was shown or hidden (or has gone): the task bar entry follows.
-  void FormShown(const Win32FormPeer* form, bool shown);
+  void FormShown(const TForm& form, bool shown);
 
  private:
   // The Tab key moves the focus through the form by its tab order, the arrow keys through a
@@ -47,7 +47,7 @@ class Win32WidgetSet : public WidgetSet {
   HINSTANCE instance_;
   Win32Look look_;
   Win32AppWindow appWindow_;
-  std::set<const Win32FormPeer*> shownForms_;
+  ShownForms shownForms_;
 };
 
 }  // namespace ui::win32
