@@ -1,6 +1,8 @@
 // A line of text. With AutoSize the peer sizes it to its text; it never wraps.
 #pragma once
 
+#include <algorithm>
+
 #include "GraphicControl.h"
 
 namespace ui {
@@ -21,6 +23,11 @@ class TLabel : public TGraphicControl {
   // How wide the caption is drawn in the label's font, as the widget set measures it; 0 before
   // the label has its place on a window. The measure depends on the text and the font alone, so
   // it is taken once for each: a status line whose text a tick left as it was costs no shaping.
+  // How wide the label is painted when its text is `textWidth` wide, `boxWidth` being its
+  // designed width, both in the same pixels: an auto-sized label is as wide as its text where
+  // that is wider than its box, and never narrower than the box; any other label is its box.
+  int PaintedWidth(int boxWidth, int textWidth) const { return autoSize_ ? std::max(boxWidth, textWidth) : boxWidth; }
+
   int TextWidth() const {
     if (Widgets() == nullptr) return 0;
     if (measured_.widgets != Widgets() || measured_.text != Caption() || !(measured_.font == Font())) {

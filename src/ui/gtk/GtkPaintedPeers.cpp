@@ -19,7 +19,7 @@ void GtkLabelPeer::Paint(cairo_t* cr) const {
   if (!label_.Visible()) return;
   const TRect& r = label_.BoundsRect();
   TextLine line(cr, label_.Font(), label_.Caption());
-  const int width = label_.AutoSize() ? std::max(r.Width, line.Width()) : r.Width;
+  const int width = label_.PaintedWidth(r.Width, line.Width());
   if (!label_.Transparent()) FillRect(cr, r.Left, r.Top, width, r.Height, label_.Color());
   cairo_rectangle(cr, r.Left, r.Top, width, r.Height);
   cairo_clip(cr);

@@ -129,10 +129,8 @@ void QtLabelPeer::ApplyColor() {
 // keeps its designed size.
 void QtLabelPeer::ApplyBounds() {
   const TRect& r = label_.BoundsRect();
-  int width = r.Width;
-  if (label_.AutoSize()) {
-    width = std::max(r.Width, label_.Transparent() ? kTransparentLabelReach : Widget()->sizeHint().width());
-  }
+  const int width =
+      label_.PaintedWidth(r.Width, label_.Transparent() ? kTransparentLabelReach : Widget()->sizeHint().width());
   // A transparent label's size is fixed, so that a new text asks its window for no layout pass
   // (Qt posts one to the parent of a widget whose size may vary).
   if (label_.Transparent()) {

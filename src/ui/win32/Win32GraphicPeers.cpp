@@ -65,7 +65,7 @@ int Win32LabelPeer::DeviceTextWidth() { return widgets_.DeviceTextWidth(label_.F
 // A label that sizes itself is as wide as its text; the model keeps its designed size.
 RECT Win32LabelPeer::PaintedRect() {
   RECT rect = Win32GraphicPeer::PaintedRect();
-  if (label_.AutoSize()) rect.right = std::max(rect.right, rect.left + DeviceTextWidth());
+  rect.right = rect.left + label_.PaintedWidth(rect.right - rect.left, label_.AutoSize() ? DeviceTextWidth() : 0);
   return rect;
 }
 
