@@ -15,7 +15,7 @@ FOLDERS = ["ui", "host", "format", "accel", "prefs", "strip", "app"]
 
 UI_LEVELS = {
     "base": ["Object", "Types", "Event", "Peer", "SyncPeer", "ControlVisitor", "Strings",
-             "FormatSettings", "IntText", "ProgramText", "HexDigit", "Component", "DeviceScale"],
+             "FormatSettings", "IntText", "ProgramText", "HexDigit", "Component", "DeviceScale", "Look"],
     "controls": ["Control", "GraphicControl", "ButtonControl", "Label", "Bevel", "Button",
                  "CheckBox", "RadioButton", "Edit", "Memo", "SpinEdit", "GroupBox", "RadioGroup",
                  "Timer", "TabOrder"],

@@ -1,5 +1,7 @@
 #include "GtkLook.h"
 
+#include "ui/Look.h"
+
 namespace ui::gtk {
 namespace {
 
@@ -36,15 +38,13 @@ entry:focus { border-color: #308cc6; }
 
 }  // namespace
 
+// The desktop's own colours are those of the classic light-grey desktop.
 Rgb ToRgb(TColor color) {
-  switch (color) {
-    case TColor::clBtnFace: return kButtonFace;
-    case TColor::clWindowText: return {0, 0, 0};
-    case TColor::clBlack: return {0, 0, 0};
-    case TColor::clSilver: return {0xC0 / 255.0, 0xC0 / 255.0, 0xC0 / 255.0};
-    case TColor::clYellow: return {1, 1, 0};
-    case TColor::clWindow: return {1, 1, 1};
+  if (const std::optional<Rgb8> fixed = FixedColor(color)) {
+    return {fixed->Red / 255.0, fixed->Green / 255.0, fixed->Blue / 255.0};
   }
+  if (color == TColor::clWindowText) return {0, 0, 0};
+  if (color == TColor::clWindow) return {1, 1, 1};
   return kButtonFace;
 }
 
@@ -56,29 +56,16 @@ std::string CssColor(TColor color) {
   return text;
 }
 
-// As on X11, a named face that exists wins over a pitch request.
-std::string FaceOf(const TFont& font) {
-  if (font.Name == "MS Sans Serif") return "Liberation Sans";
-  if (font.Name == "Arial Narrow") return "Liberation Sans Narrow";
-  if (font.Pitch == TFontPitch::fpFixed) return "Liberation Mono";
-  return font.Name;
-}
-
-int PixelHeightOf(const TFont& font) {
-  if (font.Height < 0) return -font.Height;
-  return font.Height > 0 ? font.Height : 11;
-}
-
 PangoFontDescription* ToPangoFont(const TFont& font) {
   PangoFontDescription* description = pango_font_description_new();
-  pango_font_description_set_family(description, FaceOf(font).c_str());
-  pango_font_description_set_absolute_size(description, PixelHeightOf(font) * PANGO_SCALE);
+  pango_font_description_set_family(description, StandInFace(font).c_str());
+  pango_font_description_set_absolute_size(description, PixelHeight(font) * PANGO_SCALE);
   pango_font_description_set_weight(description, font.Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   return description;
 }
 
 std::string WidgetCss(const TFont& font, const TColor* background) {
-  std::string css = "* { font-family: \"" + FaceOf(font) + "\"; font-size: " + std::to_string(PixelHeightOf(font)) +
+  std::string css = "* { font-family: \"" + StandInFace(font) + "\"; font-size: " + std::to_string(PixelHeight(font)) +
                     "px; font-weight: " + (font.Bold ? "bold" : "normal") + "; color: " + CssColor(font.Color) + ";";
   if (background != nullptr) css += " background-color: " + CssColor(*background) + ";";
   return css + " }";

@@ -18,9 +18,6 @@ struct Rgb {
 
 Rgb ToRgb(TColor color);
 std::string CssColor(TColor color);
-// The face a designed font maps to ("Liberation Sans" for "MS Sans Serif", ...).
-std::string FaceOf(const TFont& font);
-int PixelHeightOf(const TFont& font);
 // A Pango description of the font; the caller frees it.
 PangoFontDescription* ToPangoFont(const TFont& font);
 

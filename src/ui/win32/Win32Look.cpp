@@ -1,5 +1,7 @@
 #include "Win32Look.h"
 
+#include "ui/Look.h"
+
 namespace ui::win32 {
 namespace {
 
@@ -23,15 +25,11 @@ BYTE PitchCode(const TFont& font) {
 
 }  // namespace
 
+// The desktop's own colours are the system's.
 COLORREF ToColorRef(TColor color) {
-  switch (color) {
-    case TColor::clBtnFace: return GetSysColor(COLOR_BTNFACE);
-    case TColor::clWindowText: return GetSysColor(COLOR_WINDOWTEXT);
-    case TColor::clBlack: return RGB(0, 0, 0);
-    case TColor::clSilver: return RGB(0xC0, 0xC0, 0xC0);
-    case TColor::clYellow: return RGB(0xFF, 0xFF, 0x00);
-    case TColor::clWindow: return GetSysColor(COLOR_WINDOW);
-  }
+  if (const std::optional<Rgb8> fixed = FixedColor(color)) return RGB(fixed->Red, fixed->Green, fixed->Blue);
+  if (color == TColor::clWindowText) return GetSysColor(COLOR_WINDOWTEXT);
+  if (color == TColor::clWindow) return GetSysColor(COLOR_WINDOW);
   return GetSysColor(COLOR_BTNFACE);
 }
 
