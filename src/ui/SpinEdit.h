@@ -29,6 +29,12 @@ class TSpinEdit : public TControl {
   // are control characters, and the digits "0" to "9", "+", "-" and the locale's decimal
   // separator. Any other character, whatever its code, is refused.
   static bool AcceptsKey(char32_t key);
+  // Whether a keystroke goes to that filter at all: a character typed without Ctrl or Alt that is
+  // no control character. Shortcuts, the editing keys and keys that type nothing are the field's
+  // own, whatever the toolkit makes of them.
+  static bool OffersKey(char32_t character, bool withCtrlOrAlt) {
+    return !withCtrlOrAlt && character >= 0x20 && character != 0x7F && !(character >= 0x80 && character < 0xA0);
+  }
 
   bool Deliver(const UserEvent& event) override;
 

@@ -111,5 +111,21 @@ TEST_F(SpinEditTest, StepsAreClampedToTheRange) {
   EXPECT_EQ(spin->Text(), "0");
 }
 
+// Which keystrokes every peer set offers to the filter: typed characters, not the editing keys'
+// control characters or a shortcut's.
+TEST(SpinEditKeys, OnlyTypedCharactersReachTheFilter) {
+  struct Key {
+    char32_t character;
+    bool withCtrlOrAlt;
+    bool offered;
+  };
+  for (const Key& key : {Key{U'7', false, true}, Key{U'x', false, true}, Key{U'\u20AC', false, true},
+                         Key{U'\U0001D7D9', false, true}, Key{U'x', true, false}, Key{U'\b', false, false},
+                         Key{0x7F, false, false}, Key{0x85, false, false}, Key{0, false, false}}) {
+    EXPECT_EQ(ui::TSpinEdit::OffersKey(key.character, key.withCtrlOrAlt), key.offered)
+        << static_cast<unsigned>(key.character) << (key.withCtrlOrAlt ? " with Ctrl or Alt" : "");
+  }
+}
+
 }  // namespace
 }  // namespace marqel::test

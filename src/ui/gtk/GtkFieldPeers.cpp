@@ -80,8 +80,8 @@ GtkSpinEditPeer::GtkSpinEditPeer(TSpinEdit& spin)
                        return TRUE;
                      }
                      const guint32 character = gdk_keyval_to_unicode(event->keyval);
-                     const bool plain = (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) == 0;
-                     if (plain && character != 0 && g_unichar_isprint(character)) {
+                     const bool withCtrlOrAlt = (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) != 0;
+                     if (TSpinEdit::OffersKey(character, withCtrlOrAlt)) {
                        if (!Deliver(target, KeyCharEvent{static_cast<char32_t>(character)})) return TRUE;
                      }
                      return FALSE;

@@ -41,8 +41,8 @@ class SpinWidget : public QAbstractSpinBox {
   // character or a "?" that the filter cannot tell from the real one.
   void keyPressEvent(QKeyEvent* event) override {
     const QList<uint> typed = event->text().toUcs4();
-    if (typed.size() == 1 && QChar::isPrint(typed[0]) &&
-        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    const bool withCtrlOrAlt = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0;
+    if (typed.size() == 1 && TSpinEdit::OffersKey(typed[0], withCtrlOrAlt)) {
       if (!Deliver(spin_, KeyCharEvent{static_cast<char32_t>(typed[0])})) return;
     }
     QAbstractSpinBox::keyPressEvent(event);

@@ -152,8 +152,10 @@ bool Win32SpinEditPeer::Notify(const NMHDR& header, LRESULT& result) {
 bool Win32SpinEditPeer::Filter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {
     case WM_CHAR: {
-      if (wParam < 0x20) return false;  // editing keys and pastes pass
-      if (Deliver(spin_, KeyCharEvent{CodePointOf(wParam)})) return false;
+      // Alt comes as WM_SYSCHAR, and Ctrl makes the editing keys' control characters.
+      const char32_t character = CodePointOf(wParam);
+      if (!TSpinEdit::OffersKey(character, false)) return false;
+      if (Deliver(spin_, KeyCharEvent{character})) return false;
       result = 0;
       return true;
     }
