@@ -12,8 +12,6 @@
 namespace marqel {
 namespace {
 
-constexpr int kFloatingFrameWidth = 4;
-constexpr int kFloatingFrameHeight = 16;
 constexpr std::int32_t kPhases = 16;
 
 template <class T>
@@ -251,16 +249,16 @@ void TForm1::CheckBox1Click(ui::TObject*) {
     SetBorderStyle(ui::TBorderStyle::bsToolWindow);
     SetCaption(" ");
     SetFormStyle(ui::TFormStyle::fsStayOnTop);
-    SetWidth(Width() + kFloatingFrameWidth);
-    SetHeight(Height() + kFloatingFrameHeight);
+    SetWidth(Width() + ui::kToolWindowFrame.Width());
+    SetHeight(Height() + ui::kToolWindowFrame.Height());
     SetVisible(true);
   } else {
     SetVisible(false);
     SetLeft(0);
     SetBorderStyle(ui::TBorderStyle::bsNone);
     SetFormStyle(ui::TFormStyle::fsNormal);
-    SetWidth(Width() - kFloatingFrameWidth);
-    SetHeight(Height() - kFloatingFrameHeight);
+    SetWidth(Width() - ui::kToolWindowFrame.Width());
+    SetHeight(Height() - ui::kToolWindowFrame.Height());
   }
 }
 

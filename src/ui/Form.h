@@ -22,6 +22,19 @@ class FormCloseRule {
   ~FormCloseRule() = default;
 };
 
+// The frame of a tool window around its client area, as the program sizes the floating strip by
+// it and as a peer set that draws the frame itself (GTK's) draws it: 4 pixels wider and 16
+// higher than the client area.
+struct TFrameSize {
+  int Side;    // at the left and at the right
+  int Top;     // the title bar and the edge above it
+  int Bottom;
+
+  constexpr int Width() const { return 2 * Side; }
+  constexpr int Height() const { return Top + Bottom; }
+};
+inline constexpr TFrameSize kToolWindowFrame{2, 14, 2};
+
 class TForm : public TControl {
  public:
   explicit TForm(TComponent* owner);

@@ -21,10 +21,10 @@ class GtkFormPeer : public GtkControlPeer, public PeerContainer {
 
   GtkWidget* Fixed() const override { return client_; }
 
-  // The frame a tool window has around its client area: 4 pixels wider, 16 higher.
-  static constexpr int kFrameSide = 2;
-  static constexpr int kFrameTop = 14;
-  static constexpr int kFrameBottom = 2;
+  // The frame a tool window has around its client area, drawn here.
+  static constexpr int kFrameSide = kToolWindowFrame.Side;
+  static constexpr int kFrameTop = kToolWindowFrame.Top;
+  static constexpr int kFrameBottom = kToolWindowFrame.Bottom;
   // The height of the close box in the title bar.
   static constexpr int kCaptionButtonHeight = 10;
 
