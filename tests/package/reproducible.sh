@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Two packages of the same sources are the same byte for byte:
-#   reproducible.sh SOURCE_DIR
+#   reproducible.sh SOURCE_DIR [JOBS]
 # copies the sources (the files git tracks, as they are now) into two folders at different
 # depths, a second apart so that the copies' file times differ, builds the programs and the
 # package in each with no SOURCE_DATE_EPOCH set, and compares the two .deb files. Where they
@@ -16,6 +16,7 @@ done
 git -C "$source_dir" rev-parse --git-dir >/dev/null 2>&1 || { echo "SKIP: $source_dir is no git checkout"; exit 77; }
 
 unset SOURCE_DATE_EPOCH
+jobs=${2:-4}  # the processors ctest counts this test as taking
 build_in() {  # build_in FOLDER: copies the sources there and builds the package in FOLDER/build
   local folder=$1
   mkdir -p "$folder"
@@ -24,7 +25,7 @@ build_in() {  # build_in FOLDER: copies the sources there and builds the package
     fail "could not copy the sources into $folder"
   cmake -S "$folder" -B "$folder/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARQEL_TESTS=OFF \
     -DMARQEL_BENCH=OFF >"$folder/configure.log" 2>&1 || { cat "$folder/configure.log" >&2; fail "configure in $folder"; }
-  cmake --build "$folder/build" -j "$(nproc)" --target marqel marqel-layer-shell marqel_documents \
+  cmake --build "$folder/build" -j "$jobs" --target marqel marqel-layer-shell marqel_documents \
     >"$folder/build.log" 2>&1 || { tail -n 30 "$folder/build.log" >&2; fail "build in $folder"; }
   (cd "$folder/build" && cpack -G DEB) >"$folder/cpack.log" 2>&1 ||
     { cat "$folder/cpack.log" >&2; fail "cpack in $folder"; }
