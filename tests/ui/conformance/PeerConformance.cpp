@@ -56,6 +56,13 @@ void Visibility(PeerDriver& peers) {
   EXPECT_FALSE(peers.NativeShown(*button));
   button->SetVisible(true);
   EXPECT_TRUE(peers.NativeShown(*button));
+  form.SetHeight(0);
+  EXPECT_FALSE(peers.NativeShown(form)) << "no height again";
+  form.SetHeight(100);
+  form.SetWidth(0);
+  EXPECT_FALSE(peers.NativeShown(form)) << "no width";
+  form.SetWidth(145);
+  EXPECT_TRUE(peers.NativeShown(form));
   form.SetVisible(false);
   EXPECT_FALSE(peers.NativeShown(form));
 }
@@ -79,11 +86,13 @@ void CheckedFromCodeIsNotEchoed(PeerDriver& peers) {
   EXPECT_FALSE(peers.NativeChecked(*box));
 }
 
-// A user's click changes the state once and runs the handler once with the new state; radio
-// buttons of one parent exclude one another natively too; a click on a checked radio button
-// changes nothing.
+// A user's click on a button runs its handler once; on a check box it changes the state once and
+// runs the handler once with the new state; radio buttons of one parent exclude one another
+// natively too; a click on a checked radio button changes nothing.
 void ClickOncePerChange(PeerDriver& peers) {
   ui::TForm& form = peers.NewForm({0, 0, 200, 120});
+  auto* button = ui::Create<ui::TButton>(form, "button");
+  button->SetBounds({120, 10, 60, 25});
   auto* box = ui::Create<ui::TCheckBox>(form, "box");
   box->SetBounds({10, 10, 100, 17});
   auto* first = ui::Create<ui::TRadioButton>(form, "first");
@@ -96,6 +105,11 @@ void ClickOncePerChange(PeerDriver& peers) {
   box->OnClick = [&](ui::TObject*) { seen.push_back(box->Checked()); };
   int secondClicks = 0;
   second->OnClick = [&](ui::TObject*) { ++secondClicks; };
+
+  int buttonClicks = 0;
+  button->OnClick = [&](ui::TObject*) { ++buttonClicks; };
+  peers.Click(*button);
+  EXPECT_EQ(buttonClicks, 1);
 
   peers.Click(*box);
   EXPECT_EQ(seen, std::vector<bool>{true});

@@ -51,7 +51,12 @@ class QtDriver : public PeerDriver {
 
   const ui::TControl* Focused(ui::TForm& form) override { return Find(form, QApplication::focusWidget()); }
 
-  void Click(ui::TControl& control) override { qobject_cast<QAbstractButton*>(Native(control))->click(); }
+  // A press and release of the mouse on the button (near its left end, where a check box's box
+  // is), through Qt's own event handling.
+  void Click(ui::TControl& control) override {
+    QWidget* button = Native(control);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
+  }
 
   void TypeAtEnd(ui::TControl& control, const std::string& keys) override {
     QWidget* widget = Native(control);
