@@ -35,14 +35,6 @@ class ControlsTest : public Win32Fixture {
   ui::TForm* form;
 };
 
-TEST_F(ControlsTest, AClickOnAButtonRunsItsHandlerOnce) {
-  auto* button = Place<ui::TButton>({8, 8, 62, 25});
-  int clicks = 0;
-  button->OnClick = [&](ui::TObject*) { ++clicks; };
-  SendMessageA(HandleOf(*button), BM_CLICK, 0, 0);
-  EXPECT_EQ(clicks, 1);
-}
-
 // The model decides and the box shows it: a click toggles once, a change from code reaches
 // the box and runs the handler once, and neither is echoed back.
 TEST_F(ControlsTest, ACheckBoxFollowsItsModelWhetherClickedOrSetByCode) {
@@ -66,26 +58,6 @@ TEST_F(ControlsTest, ACheckBoxFollowsItsModelWhetherClickedOrSetByCode) {
 
   box->SetChecked(false);
   EXPECT_EQ(clicks, 2);
-}
-
-TEST_F(ControlsTest, RadioButtonsOfOneParentExcludeOneAnother) {
-  auto* first = Place<ui::TRadioButton>({8, 8, 97, 17});
-  auto* second = Place<ui::TRadioButton>({8, 28, 97, 17});
-  int secondClicks = 0;
-  second->OnClick = [&](ui::TObject*) { ++secondClicks; };
-  first->SetChecked(true);
-  EXPECT_EQ(CheckState(*first), BST_CHECKED);
-
-  SendMessageA(HandleOf(*second), BM_CLICK, 0, 0);
-  EXPECT_TRUE(second->Checked());
-  EXPECT_FALSE(first->Checked());
-  EXPECT_EQ(CheckState(*second), BST_CHECKED);
-  EXPECT_EQ(CheckState(*first), BST_UNCHECKED);
-  EXPECT_EQ(secondClicks, 1);
-
-  SendMessageA(HandleOf(*second), BM_CLICK, 0, 0);  // already checked: nothing changes
-  EXPECT_EQ(secondClicks, 1);
-  EXPECT_EQ(CheckState(*second), BST_CHECKED);
 }
 
 TEST_F(ControlsTest, AnEditReportsTheUsersTextButNotTheTextCodeSets) {

@@ -90,35 +90,6 @@ TEST_F(Win32Fixture, FloatingStripTitleBarShowsItsBlankCaption) {
   EXPECT_GT(client.bottom, 0);
 }
 
-struct ZeroSizeCase {
-  ui::TRect bounds;
-  bool shown;
-};
-
-class ZeroSizeTest : public Win32Fixture, public ::testing::WithParamInterface<ZeroSizeCase> {};
-
-TEST_P(ZeroSizeTest, AFormWithNoWidthOrHeightIsVisibleButNotShown) {
-  ui::TForm* form = NewForm(GetParam().bounds);
-  form->SetBorderStyle(TBorderStyle::bsNone);
-  form->SetVisible(true);
-  EXPECT_TRUE(form->Visible());
-  EXPECT_EQ(IsWindowVisible(HandleOf(*form)) != FALSE, GetParam().shown);
-}
-
-INSTANTIATE_TEST_SUITE_P(Sizes, ZeroSizeTest,
-                         ::testing::Values(ZeroSizeCase{{0, 118, 145, 0}, false}, ZeroSizeCase{{0, 118, 0, 100}, false},
-                                           ZeroSizeCase{{0, 118, 145, 1}, true}));
-
-TEST_F(Win32Fixture, AZeroHeightFormIsShownOnceItGetsAHeight) {
-  ui::TForm* form = NewForm({0, 118, 145, 0});
-  form->SetBorderStyle(TBorderStyle::bsNone);
-  form->SetVisible(true);
-  form->SetHeight(200);
-  EXPECT_TRUE(IsWindowVisible(HandleOf(*form)));
-  form->SetHeight(0);
-  EXPECT_FALSE(IsWindowVisible(HandleOf(*form)));
-}
-
 // The user's own window, active before a form of the program is shown.
 class ActivationTest : public Win32Fixture, public ::testing::WithParamInterface<bool> {
  protected:

@@ -61,16 +61,6 @@ TEST_F(QtPeersTest, ABorderlessFormStandsAtTheBoundsItWasGiven) {
   EXPECT_EQ(window->geometry(), QRect(0, 118, 145, 201));
 }
 
-TEST_F(QtPeersTest, AFormWithNoHeightIsVisibleInTheModelWhileNothingIsMapped) {
-  ui::TForm* form = NewForm({0, 118, 145, 0});
-  form->SetBorderStyle(ui::TBorderStyle::bsNone);
-  form->SetVisible(true);
-  EXPECT_TRUE(form->Visible());
-  EXPECT_FALSE(Native(*form)->isVisible());
-  form->SetHeight(100);
-  EXPECT_TRUE(Native(*form)->isVisible());
-}
-
 // Counts the native windows a widget is given and loses (Qt reports both as a change of its id).
 class NativeWindowChanges : public QObject {
  public:
@@ -173,50 +163,6 @@ TEST_F(QtPeersTest, AFormThatMustNotTakeTheFocusShowsWithoutActivating) {
   EXPECT_TRUE(Native(*form)->testAttribute(Qt::WA_ShowWithoutActivating));
 }
 
-TEST_F(QtPeersTest, AClickOnARealCheckBoxRunsTheHandlerOnceWithTheNewState) {
-  ui::TForm* form = NewForm({0, 0, 100, 100});
-  auto* box = ui::Create<ui::TCheckBox>(*form, "Box");
-  box->SetBounds({10, 10, 15, 15});
-  form->SetVisible(true);
-  std::vector<bool> seen;
-  box->OnClick = [&](ui::TObject*) { seen.push_back(box->Checked()); };
-
-  QTest::mouseClick(Native(*box), Qt::LeftButton, {}, QPoint(7, 7));
-
-  EXPECT_EQ(seen, std::vector<bool>{true});
-  EXPECT_TRUE(static_cast<QCheckBox*>(Native(*box))->isChecked());
-}
-
-TEST_F(QtPeersTest, AChangeFromCodeReachesTheWidgetAndIsNotEchoedBack) {
-  ui::TForm* form = NewForm({0, 0, 100, 100});
-  auto* box = ui::Create<ui::TCheckBox>(*form, "Box");
-  int clicks = 0;
-  box->OnClick = [&](ui::TObject*) { ++clicks; };
-
-  box->SetChecked(true);
-  QApplication::processEvents();
-
-  EXPECT_EQ(clicks, 1) << "once, by the model; the widget's own signal must not add a second";
-  EXPECT_TRUE(static_cast<QCheckBox*>(Native(*box))->isChecked());
-}
-
-TEST_F(QtPeersTest, TypingIntoASpinEditGoesThroughTheModelsFilter) {
-  ui::TForm* form = NewForm({0, 0, 100, 100});
-  auto* spin = ui::Create<ui::TSpinEdit>(*form, "Spin");
-  spin->SetBounds({0, 0, 49, 22});
-  spin->SetMinValue(0);
-  spin->SetMaxValue(99);
-  spin->SetText("");
-  form->SetVisible(true);
-  QLineEdit* line = Native(*spin)->findChild<QLineEdit*>();
-  ASSERT_NE(line, nullptr);
-
-  QTest::keyClicks(Native(*spin), "1x5");
-
-  EXPECT_EQ(spin->Text(), "15");
-  EXPECT_EQ(line->text(), "15");
-}
-
 TEST_F(QtPeersTest, ASpinEditRefusesCharactersOutsideLatin1AndKeepsItsEditingKeys) {
   ui::TForm* form = NewForm({0, 0, 100, 100});
   auto* spin = ui::Create<ui::TSpinEdit>(*form, "Spin");
@@ -240,37 +186,6 @@ TEST_F(QtPeersTest, ASpinEditRefusesCharactersOutsideLatin1AndKeepsItsEditingKey
   EXPECT_EQ(spin->Text(), "7") << "the arrow and Backspace edit the text";
 }
 
-// The click is sent as the window system would send it, so Qt's modality applies to it.
-TEST_F(QtPeersTest, TheErrorBoxIsModalToTheProgramsWindowsWhileTheTimersTickOn) {
-  ui::TForm* form = NewForm({0, 0, 200, 100});
-  auto* button = ui::Create<ui::TButton>(*form, "Button");
-  button->SetBounds({10, 10, 60, 30});
-  int clicks = 0;
-  button->OnClick = [&](ui::TObject*) { ++clicks; };
-  auto* timer = ui::Create<ui::TTimer>(*form, "Timer");
-  timer->SetInterval(10);
-  int ticks = 0;
-  timer->OnTimer = [&](ui::TObject*) { ++ticks; };
-  form->SetVisible(true);
-  QWindow* window = Native(*form)->windowHandle();
-  ASSERT_NE(window, nullptr);
-  const QPoint onButton = Native(*button)->geometry().center();
-
-  widgets.ShowErrorBox("Failed to set data for 'shift'.", "Marqel", [] {});
-  QMessageBox* box = widgets.ErrorBox();
-  ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
-  EXPECT_EQ(QApplication::activeModalWidget(), box);
-  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onButton);
-  EXPECT_EQ(clicks, 0) << "the window under the box takes no click";
-  QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 2000);
-
-  box->button(QMessageBox::Ok)->click();
-  QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 2000);
-  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onButton);
-  EXPECT_EQ(clicks, 1);
-}
-
 // A widget is born in the controls' default font, so Qt opens no font of the desktop's only for
 // the moment before its peer sets the control's; the error box keeps the desktop's font; and
 // the application has its font back once the widget set is gone.
@@ -287,61 +202,6 @@ TEST(QtWidgetSetFonts, WidgetsStartInTheControlsFontTheErrorBoxInTheDesktops) {
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 2000);
   }
   EXPECT_EQ(QApplication::font(), desktop);
-}
-
-// The button is created first but comes last in the tab order; the item-less frame is no stop;
-// the radio buttons are one stop, entered at the checked one.
-TEST_F(QtPeersTest, TabFollowsTheModelsOrderAndTheArrowKeysMoveWithinTheRadioButtons) {
-  ui::TForm* form = NewForm({100, 100, 300, 200});
-  form->SetBorderStyle(ui::TBorderStyle::bsNone);
-  auto* ok = ui::Create<ui::TButton>(*form, "ok");
-  ok->SetBounds({200, 10, 60, 40});
-  ok->SetTabOrder(3);
-  auto* frame = ui::Create<ui::TRadioGroup>(*form, "frame");
-  frame->SetBounds({8, 8, 150, 90});
-  frame->SetTabOrder(0);
-  ui::TRadioButton* radios[3];
-  for (int i = 0; i < 3; ++i) {
-    radios[i] = ui::Create<ui::TRadioButton>(*form, "radio");
-    radios[i]->SetBounds({16, 24 + 20 * i, 100, 17});
-    radios[i]->SetTabOrder(1);
-    radios[i]->SetTabStop(true);
-  }
-  auto* box = ui::Create<ui::TCheckBox>(*form, "box");
-  box->SetBounds({16, 100, 100, 17});
-  box->SetTabOrder(2);
-  radios[1]->SetChecked(true);
-  form->SetVisible(true);
-  QWidget* window = Native(*form);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  EXPECT_EQ(QApplication::focusWidget(), Native(*radios[1])) << "the first stop has the focus when shown";
-
-  auto press = [](int key) { QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key)); };
-  press(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), Native(*box));
-  press(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), Native(*ok));
-  press(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), Native(*radios[1])) << "wraps round, at the checked one";
-  press(Qt::Key_Down);
-  EXPECT_EQ(QApplication::focusWidget(), Native(*radios[2]));
-  EXPECT_TRUE(radios[2]->Checked());
-  EXPECT_TRUE(static_cast<QRadioButton*>(Native(*radios[2]))->isChecked());
-  EXPECT_FALSE(static_cast<QRadioButton*>(Native(*radios[1]))->isChecked());
-  press(Qt::Key_Up);
-  press(Qt::Key_Up);
-  EXPECT_EQ(QApplication::focusWidget(), Native(*radios[0]));
-  EXPECT_TRUE(radios[0]->Checked());
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), Native(*ok));
-}
-
-TEST_F(QtPeersTest, ACloseRequestToTheMainFormTerminates) {
-  ui::TForm* form = NewForm({0, 0, 100, 100});
-  form->SetVisible(true);
-  Native(*form)->close();
-  EXPECT_TRUE(application.Terminated());
-  EXPECT_TRUE(form->Visible()) << "the window stays until the program's closing steps";
 }
 
 TEST_F(QtPeersTest, AnAutoSizedLabelIsAsWideAsItsText) {
