@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "DriveTable.h"
+#include "StatusLineTexts.h"
 #include "StatusLines.h"
 #include "StripLayout.h"
 #include "prefs/Unit2.h"
@@ -122,7 +123,9 @@ void RefreshStrip(TForm1& strip, TPoint pointer, Host& host, RefreshScratch& scr
   FillDriveTable(host, ChosenView(*Form2), strip.Memo1->Lines(), strip.Memo2->Lines(), scratch);
   const bool docked = !Floating(strip);
   if (docked) {
-    LayOutStrip(strip, ChosenStatusLines(*Form2), scratch);
+    const StatusLineSwitches lines = ChosenStatusLines(*Form2);
+    LayOutStrip(strip, lines, scratch,
+                StatusLineTextsUntilNextLayout(host, lines, strip.Label2->Caption(), strip.Label3->Caption()));
     PlaceStrip(strip, pointer.Y, host);
   }
   strip.Memo1->SetVisible(true);
@@ -217,7 +220,6 @@ void TForm1::Timer1Timer(ui::TObject*) {
     SetVisible(false);
   } else if (Visible()) {
     RefreshStatusLines(host, ChosenStatusLines(*Form2), *Label2, *Label3, *Label4);
-    FitStatusLines(*this);
   }
   WatchTheEdgeWhenIdle();
 }

@@ -64,8 +64,8 @@ inline std::int32_t PhaseCounter = 0;
 // Tivrel's memory between its runs (the position-saved flag is the strip's Tag).
 inline AcceleratorState TivrelState;
 
-// The pixels by which the strip is wider than its layout gave it, so that its status lines fit
-// (StripLayout.h); 0 after every layout.
+// The pixels by which the last docked layout made the strip wider than its margin and columns,
+// so that its status lines fit (StripLayout.h).
 inline int StatusLineRoom = 0;
 
 }  // namespace marqel
