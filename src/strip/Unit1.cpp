@@ -89,14 +89,16 @@ void AdvancePhaseCounter(std::int64_t ticks = 1) {
 
 bool Floating(const TForm1& strip) { return strip.CheckBox1->Checked(); }
 
-// The pointer touches the left edge while both windows are hidden, or a floating strip's turn
-// to refill has come.
-bool RevealWanted(TForm1& strip, TPoint pointer, Host& host) {
+// The pointer touches the left edge while both windows are hidden and has stayed there for the
+// reveal delay, or a floating strip's turn to refill has come.
+bool RevealWanted(TForm1& strip, TPoint pointer, Host& host, RevealWait& wait) {
   // The screen's height is asked only in column 0.
   const bool touchesLeftEdge = pointer.X == 0 &&
                                TouchesLeftEdge(pointer, host.GetSystemMetrics(SystemMetric::FullScreenClientHeight)) &&
                                !strip.Visible() && !Form2->Visible();
-  return touchesLeftEdge || (Floating(strip) && PhaseCounter == 0);
+  const bool waited = wait.Tick(touchesLeftEdge, std::chrono::milliseconds{Form2->RevealDelay()},
+                                std::chrono::milliseconds{strip.Timer1->Interval()});
+  return waited || (Floating(strip) && PhaseCounter == 0);
 }
 
 // Both windows hidden, the strip docked and Tivrel off: a tick can then do nothing but test the
@@ -214,7 +216,7 @@ void TForm1::Timer1Timer(ui::TObject*) {
   }
   RefreshScratch scratch;
   AdvancePhaseCounter();
-  if (RevealWanted(*this, sample, host)) {
+  if (RevealWanted(*this, sample, host, revealWait_)) {
     RefreshStrip(*this, sample, host, scratch);
   } else if (HideWanted(*this, sample)) {
     SetVisible(false);
@@ -224,8 +226,10 @@ void TForm1::Timer1Timer(ui::TObject*) {
   WatchTheEdgeWhenIdle();
 }
 
+// While a touch waits for the reveal delay the strip ticks on: the pointer may rest at the edge
+// without moving, and the watch would call only at the next touch.
 void TForm1::WatchTheEdgeWhenIdle() {
-  if (!OnlyTheEdgeMatters(*this)) return;
+  if (!OnlyTheEdgeMatters(*this) || revealWait_.Pending()) return;
   Host& host = CurrentHost();
   const std::chrono::milliseconds period{Timer1->Interval()};
   if (!host.WatchLeftEdge(period, [this](std::int64_t periods) { LeftEdgeTouched(periods); })) return;

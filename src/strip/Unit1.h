@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "RevealWait.h"
 #include "accel/Accelerator.h"
 #include "host/Host.h"
 #include "ui/Bevel.h"
@@ -53,6 +54,7 @@ class TForm1 : public ui::TForm {
   void WatchTheEdgeWhenIdle();
 
   Host* edgeWatcher_ = nullptr;  // the host whose watch stands in for the ticks
+  RevealWait revealWait_;        // a touch of the edge waiting for the reveal delay
 };
 
 inline TForm1* Form1 = nullptr;
