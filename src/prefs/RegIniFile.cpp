@@ -35,6 +35,16 @@ bool TRegIniFile::ReadBool(const std::string& section, const std::string& ident,
   return ReadInteger(section, ident, defaultValue ? 1 : 0) != 0;
 }
 
+std::optional<std::uint32_t> TRegIniFile::ReadDword(const std::string& section, const std::string& ident) {
+  const ValueRead read = key_->ReadValue(section, ident);
+  if (read.Status != ReadStatus::Found || read.Value.Type != ValueType::Dword) return std::nullopt;
+  const std::string& data = read.Value.Data;
+  if (data.size() != sizeof(std::uint32_t)) return std::nullopt;
+  std::uint32_t value = 0;
+  for (std::size_t i = sizeof(std::uint32_t); i-- > 0;) value = value << 8 | static_cast<unsigned char>(data[i]);
+  return value;  // little-endian, as the registry stores it
+}
+
 void TRegIniFile::WriteInteger(const std::string& section, const std::string& ident, std::int32_t value) {
   switch (key_->WriteValue(section, ident, RegistryValue::Text(std::to_string(value)))) {
     case WriteStatus::Written:

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -30,6 +31,9 @@ class TRegIniFile {
 
   std::int32_t ReadInteger(const std::string& section, const std::string& ident, std::int32_t defaultValue);
   bool ReadBool(const std::string& section, const std::string& ident, bool defaultValue);
+  // A 32-bit number stored as one (REG_DWORD, four bytes); nothing for a missing, unreadable or
+  // damaged value or one of another type. It never throws.
+  std::optional<std::uint32_t> ReadDword(const std::string& section, const std::string& ident);
   // Writes the number's "%d" text; a write the key's opening refused after creating it is skipped.
   void WriteInteger(const std::string& section, const std::string& ident, std::int32_t value);
   void WriteBool(const std::string& section, const std::string& ident, bool value);

@@ -3,6 +3,7 @@
 #include "Version.h"
 #include "host/Host.h"
 #include "prefs/RegIniFile.h"
+#include "prefs/RevealDelay.h"
 
 namespace marqel {
 namespace {
@@ -136,9 +137,11 @@ void TForm2::Button1Click(ui::TObject*) {
 void TForm2::FormCreate(ui::TObject*) { LoadSettings(); }
 
 // An error ends the load at the value it arose from; that control and the later ones keep
-// their designed state.
+// their designed state. The reveal delay is read first, and its read never fails, so it does
+// not depend on the seven.
 void TForm2::LoadSettings() {
   TRegIniFile store(kBaseKey);
+  revealDelay_ = RevealDelayOf(store.ReadDword(kSection, "revealdelay"));
   switch (store.ReadInteger(kSection, "radiobutton", 1)) {
     case 1: RadioButton1->SetChecked(true); break;
     case 2: RadioButton2->SetChecked(true); break;

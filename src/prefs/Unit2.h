@@ -2,6 +2,8 @@
 // program's live settings; the strip and the accelerator read them on every tick.
 #pragma once
 
+#include <cstdint>
+
 #include "ui/Bevel.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
@@ -42,6 +44,10 @@ class TForm2 : public ui::TForm {
   ui::TCheckBox* CheckBox2;         // status line: page file
   ui::TCheckBox* CheckBox1;         // status line: memory
 
+  // Milliseconds the pointer must stay at the left edge before the strip shows (RevealDelay.h):
+  // loaded with the settings, shown by no control, left in the store as it stands by OK.
+  std::int32_t RevealDelay() const { return revealDelay_; }
+
   void FormShow(ui::TObject* Sender);
   void Button1Click(ui::TObject* Sender);
   void FormCreate(ui::TObject* Sender);
@@ -52,6 +58,8 @@ class TForm2 : public ui::TForm {
   void CreateStripGroup();
   void LoadSettings();
   void SaveSettings();
+
+  std::int32_t revealDelay_ = 0;
 };
 
 inline TForm2* Form2 = nullptr;

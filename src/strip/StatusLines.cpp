@@ -15,6 +15,8 @@ std::int64_t ByteCount(std::uint64_t bytes) {
   return static_cast<std::int64_t>(bytes > kMax ? kMax : bytes);
 }
 
+}  // namespace
+
 std::string MemoryLine(const MemoryStatus& memory) {
   return "Mem(KB): " + FormatSize(ByteCount(memory.AvailPhys), ScaleKilobytes, false) + "/" +
          FormatSize(ByteCount(memory.TotalPhys), ScaleKilobytes, false);
@@ -33,8 +35,6 @@ std::string TimeDateLine(const LocalDateTime& now) {
   return "T: " + FormatTimeText(settings.LongTimeFormat, now, settings.TimeAMString, settings.TimePMString) +
          "  D: " + FormatDateText(settings.ShortDateFormat, now);
 }
-
-}  // namespace
 
 void RefreshStatusLines(Host& host, const StatusLineSwitches& switches, ui::TLabel& memoryLine,
                         ui::TLabel& pageFileLine, ui::TLabel& timeDateLine) {

@@ -3,6 +3,8 @@
 // that is off keeps its last text.
 #pragma once
 
+#include <string>
+
 #include "host/Host.h"
 #include "ui/Label.h"
 
@@ -13,6 +15,11 @@ struct StatusLineSwitches {
   bool PageFile = false;
   bool TimeDate = false;
 };
+
+// The lines' texts for one memory status and one moment.
+std::string MemoryLine(const MemoryStatus& memory);
+std::string PageFileLine(const MemoryStatus& memory);
+std::string TimeDateLine(const LocalDateTime& now);
 
 // One memory query per call. When it fails, the memory and page-file lines keep their text; the
 // time line is still written.

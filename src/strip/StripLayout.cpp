@@ -50,9 +50,11 @@ int SizeColumnWidth(const std::string& longestSizeText) {
   return M::kCharacterWidth * static_cast<int>(ui::TextColumns(longestSizeText)) - M::kWidthSavedPerSpace * spaces;
 }
 
-// Each column is taken out of the strip's width, resized and put back, so the margin stays.
+// Each column is taken out of the strip's width, resized and put back, so the margin stays; the
+// room the last layout made for the status lines is taken out first.
 void SetWidths(TForm1& strip, const RefreshScratch& scratch) {
-  int width = strip.Width() - strip.Memo1->Width();
+  int width = strip.Width() - StatusLineRoom - strip.Memo1->Width();
+  StatusLineRoom = 0;
   strip.Memo1->SetWidth(LabelColumnWidth(scratch.LongestLabel));
   width += strip.Memo1->Width();
   strip.Memo2->SetLeft(strip.Memo1->Left() + strip.Memo1->Width());
@@ -73,30 +75,35 @@ void PlaceHeadingButtons(TForm1& strip) {
   strip.CheckBox1->SetLeft(width - 3 * strip.Button2->Width());
 }
 
-}  // namespace
-
-void LayOutStrip(TForm1& strip, const StatusLineSwitches& switches, const RefreshScratch& scratch) {
-  SetHeights(strip, StackStatusLines(strip, switches));
-  SetWidths(strip, scratch);
-  StatusLineRoom = 0;  // the size column was sized afresh
-  PlaceHeadingButtons(strip);
-  FitStatusLines(strip);
+int WidestText(const ui::TLabel& line, const std::vector<std::string>& texts) {
+  int widest = 0;
+  for (const std::string& text : texts) widest = std::max(widest, line.TextWidthOf(text));
+  return widest;
 }
 
-void FitStatusLines(TForm1& strip) {
-  int needed = 0;
-  for (const ui::TLabel* line : {strip.Label2, strip.Label3, strip.Label4}) {
-    if (line->Visible()) needed = std::max(needed, 2 * line->Left() + line->TextWidth());
-  }
-  const int laidOut = strip.Bevel1->Width() - StatusLineRoom;
-  const int room = std::max(needed - laidOut, 0);
-  const int change = room - StatusLineRoom;
-  if (change == 0) return;
+// The width that a shown line needs: its left, its widest text and the same margin again.
+int NeededWidth(const ui::TLabel& line, const std::vector<std::string>& texts) {
+  return line.Visible() ? 2 * line.Left() + WidestText(line, texts) : 0;
+}
+
+void MakeRoomForStatusLines(TForm1& strip, const StatusLineTexts& texts) {
+  const int needed = std::max({NeededWidth(*strip.Label2, texts.Memory), NeededWidth(*strip.Label3, texts.PageFile),
+                               NeededWidth(*strip.Label4, texts.TimeDate)});
+  const int room = std::max(needed - strip.Bevel1->Width(), 0);
+  if (room == 0) return;
   StatusLineRoom = room;
-  strip.Memo2->SetWidth(strip.Memo2->Width() + change);
-  strip.SetWidth(strip.Width() + change);
-  strip.Bevel1->SetWidth(strip.Bevel1->Width() + change);
-  strip.Bevel2->SetWidth(strip.Bevel2->Width() + change);
+  strip.SetWidth(strip.Width() + room);
+  strip.Bevel1->SetWidth(strip.Bevel1->Width() + room);
+  strip.Bevel2->SetWidth(strip.Bevel2->Width() + room);
+}
+
+}  // namespace
+
+void LayOutStrip(TForm1& strip, const StatusLineSwitches& switches, const RefreshScratch& scratch,
+                 const StatusLineTexts& statusTexts) {
+  SetHeights(strip, StackStatusLines(strip, switches));
+  SetWidths(strip, scratch);
+  MakeRoomForStatusLines(strip, statusTexts);
   PlaceHeadingButtons(strip);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "DriveTable.h"
+#include "StatusLineTexts.h"
 #include "StatusLines.h"
 #include "Unit1.h"
 
@@ -23,13 +24,15 @@ struct StripMetrics {
 };
 
 // Reads the row count from Memo1 and the longest texts from the refresh.
-void LayOutStrip(TForm1& strip, const StatusLineSwitches& switches, const RefreshScratch& scratch);
-
-// Widens the strip where a shown status line, as drawn, is wider than its layout made it: to the
-// line's left, its width and the same margin again on the right. The size column takes the
-// extra pixels, so the next layout starts from the usual sum of margin and columns; a line that
-// became shorter gives them back. A strip whose lines fit has the layout's width.
-void FitStatusLines(TForm1& strip);
+//
+// Where the widest of a shown status line's texts (StatusLineTexts.h), as drawn, is wider than
+// the columns make the strip, the strip and its frames are widened to the line's left, its
+// width and the same margin again on the right, and the heading's buttons move with the frame's
+// right end; the columns keep their widths (the size column stays 0 pixels wide with no view).
+// Only this layout changes the width, so the strip keeps it while it is shown and while it
+// floats; the next layout starts again from the margin and the columns (StatusLineRoom).
+void LayOutStrip(TForm1& strip, const StatusLineSwitches& switches, const RefreshScratch& scratch,
+                 const StatusLineTexts& statusTexts);
 
 // Sets the strip's top from the pointer's Y; the left is not changed.
 void PlaceStrip(TForm1& strip, int pointerY, Host& host);

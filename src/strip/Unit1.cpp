@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "DriveTable.h"
+#include "StatusLineTexts.h"
 #include "StatusLines.h"
 #include "StripLayout.h"
 #include "prefs/Unit2.h"
@@ -88,14 +89,16 @@ void AdvancePhaseCounter(std::int64_t ticks = 1) {
 
 bool Floating(const TForm1& strip) { return strip.CheckBox1->Checked(); }
 
-// The pointer touches the left edge while both windows are hidden, or a floating strip's turn
-// to refill has come.
-bool RevealWanted(TForm1& strip, TPoint pointer, Host& host) {
+// The pointer touches the left edge while both windows are hidden and has stayed there for the
+// reveal delay, or a floating strip's turn to refill has come.
+bool RevealWanted(TForm1& strip, TPoint pointer, Host& host, RevealWait& wait) {
   // The screen's height is asked only in column 0.
   const bool touchesLeftEdge = pointer.X == 0 &&
                                TouchesLeftEdge(pointer, host.GetSystemMetrics(SystemMetric::FullScreenClientHeight)) &&
                                !strip.Visible() && !Form2->Visible();
-  return touchesLeftEdge || (Floating(strip) && PhaseCounter == 0);
+  const bool waited = wait.Tick(touchesLeftEdge, std::chrono::milliseconds{Form2->RevealDelay()},
+                                std::chrono::milliseconds{strip.Timer1->Interval()});
+  return waited || (Floating(strip) && PhaseCounter == 0);
 }
 
 // Both windows hidden, the strip docked and Tivrel off: a tick can then do nothing but test the
@@ -122,7 +125,9 @@ void RefreshStrip(TForm1& strip, TPoint pointer, Host& host, RefreshScratch& scr
   FillDriveTable(host, ChosenView(*Form2), strip.Memo1->Lines(), strip.Memo2->Lines(), scratch);
   const bool docked = !Floating(strip);
   if (docked) {
-    LayOutStrip(strip, ChosenStatusLines(*Form2), scratch);
+    const StatusLineSwitches lines = ChosenStatusLines(*Form2);
+    LayOutStrip(strip, lines, scratch,
+                StatusLineTextsUntilNextLayout(host, lines, strip.Label2->Caption(), strip.Label3->Caption()));
     PlaceStrip(strip, pointer.Y, host);
   }
   strip.Memo1->SetVisible(true);
@@ -211,19 +216,20 @@ void TForm1::Timer1Timer(ui::TObject*) {
   }
   RefreshScratch scratch;
   AdvancePhaseCounter();
-  if (RevealWanted(*this, sample, host)) {
+  if (RevealWanted(*this, sample, host, revealWait_)) {
     RefreshStrip(*this, sample, host, scratch);
   } else if (HideWanted(*this, sample)) {
     SetVisible(false);
   } else if (Visible()) {
     RefreshStatusLines(host, ChosenStatusLines(*Form2), *Label2, *Label3, *Label4);
-    FitStatusLines(*this);
   }
   WatchTheEdgeWhenIdle();
 }
 
+// While a touch waits for the reveal delay the strip ticks on: the pointer may rest at the edge
+// without moving, and the watch would call only at the next touch.
 void TForm1::WatchTheEdgeWhenIdle() {
-  if (!OnlyTheEdgeMatters(*this)) return;
+  if (!OnlyTheEdgeMatters(*this) || revealWait_.Pending()) return;
   Host& host = CurrentHost();
   const std::chrono::milliseconds period{Timer1->Interval()};
   if (!host.WatchLeftEdge(period, [this](std::int64_t periods) { LeftEdgeTouched(periods); })) return;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "RevealWait.h"
 #include "accel/Accelerator.h"
 #include "host/Host.h"
 #include "ui/Bevel.h"
@@ -53,6 +54,7 @@ class TForm1 : public ui::TForm {
   void WatchTheEdgeWhenIdle();
 
   Host* edgeWatcher_ = nullptr;  // the host whose watch stands in for the ticks
+  RevealWait revealWait_;        // a touch of the edge waiting for the reveal delay
 };
 
 inline TForm1* Form1 = nullptr;
@@ -64,8 +66,8 @@ inline std::int32_t PhaseCounter = 0;
 // Tivrel's memory between its runs (the position-saved flag is the strip's Tag).
 inline AcceleratorState TivrelState;
 
-// The pixels by which the strip is wider than its layout gave it, so that its status lines fit
-// (StripLayout.h); 0 after every layout.
+// The pixels by which the last docked layout made the strip wider than its margin and columns,
+// so that its status lines fit (StripLayout.h).
 inline int StatusLineRoom = 0;
 
 }  // namespace marqel

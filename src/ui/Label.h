@@ -35,6 +35,10 @@ class TLabel : public TGraphicControl {
     }
     return measured_.width;
   }
+  // How wide `text` would be drawn in the label's font, measured afresh; 0 as for TextWidth.
+  int TextWidthOf(const std::string& text) const {
+    return Widgets() == nullptr ? 0 : Widgets()->TextWidth(Font(), text);
+  }
 
  private:
   bool autoSize_ = true;

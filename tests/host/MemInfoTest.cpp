@@ -26,6 +26,16 @@ TEST(MemInfo, ReadsTheFourFiguresOfAModernKernelBeyondFourGigabytes) {
   EXPECT_EQ(status->AvailPageFile, 1572860 * KB);
 }
 
+// A 64 GB machine: figures that 32 bits cannot hold, in every field.
+TEST(MemInfo, ReadsAMachineWithSixtyFourGigabytesInFull) {
+  const auto status = ParseMemInfo(Fixture("64-gigabytes"));
+  ASSERT_TRUE(status);
+  EXPECT_EQ(status->TotalPhys, 65757200 * KB);
+  EXPECT_EQ(status->AvailPhys, 58212044 * KB);
+  EXPECT_EQ(status->TotalPageFile, 67108860 * KB);
+  EXPECT_EQ(status->AvailPageFile, 67108860 * KB);
+}
+
 TEST(MemInfo, WithoutMemAvailableCountsFreeMemoryAndCachesAsAvailable) {
   const auto status = ParseMemInfo(Fixture("without-available"));
   ASSERT_TRUE(status);

@@ -1,6 +1,8 @@
 // The docked strip's layout after a reveal and its placement beside the pointer.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "StripFixture.h"
 #include "strip/StripLayout.h"
 #include "ui/ProgramText.h"
@@ -79,6 +81,7 @@ TEST_F(LayoutTest, TheStripWidthIsTheMarginPlusBothColumnsAndTheHeadingButtonsSi
 
 TEST_F(LayoutTest, WithNoViewTheSizeColumnIsZeroWideTotalIncluded) {
   AddExampleDrives();
+  SetStatusLines(false, false, false);
   SetView(0);
   Reveal(300);
   EXPECT_EQ(Form1->Memo2->Width(), 0);
@@ -120,7 +123,7 @@ void ExpectColumnWidths(const WidthCase& c) {
   RefreshScratch scratch;
   scratch.LongestLabel = c.longestLabel;
   scratch.LongestSizeText = c.longestSizeText;
-  LayOutStrip(*Form1, {}, scratch);
+  LayOutStrip(*Form1, {}, scratch, {});
   EXPECT_EQ(Form1->Memo1->Width(), c.labelWidth);
   EXPECT_EQ(Form1->Memo2->Width(), c.sizeWidth);
   EXPECT_EQ(Form1->Width(), 5 + c.labelWidth + c.sizeWidth);
@@ -224,13 +227,15 @@ TEST_F(LayoutTest, ARevealPlacesTheStripBesideThePointer) {
   EXPECT_EQ(Form1->Top(), 570 - 145 + 18 + 2);
 }
 
-// A machine with 64 GB: the memory line is "Mem(KB): 67 108 864/67 108 864", 30 characters. In a
-// face as wide as the regular one (where the narrow face is missing) it is wider than the strip.
+// A machine with 64 GB: the memory line is "Mem(KB): 67 108 864/67 108 864", 30 characters, once
+// the available figure has as many digits as the total. In a face as wide as the regular one
+// (where the narrow face is missing) it is wider than the strip.
 class StatusLineWidthTest : public StripFixture {
  protected:
   static constexpr std::uint64_t kMB = 1ull << 20;
   static constexpr int kWideCharacter = 6;
   static constexpr int kUsualWidth = 5 + 88 + 8 * 9;  // the margin, "SYSTEM", "53 248 MB"
+  static constexpr int kWidestMemoryLine = 8 + kWideCharacter * 30 + 8;
 
   void SetUp() override {
     AddExampleDrives();
@@ -238,9 +243,10 @@ class StatusLineWidthTest : public StripFixture {
     SetStatusLines(true, true, true);
     SetMemory(64 * 1024);
   }
-  void SetMemory(std::uint64_t megabytes) {
-    host.memory = MemoryStatus{megabytes * kMB, megabytes * kMB, 0, 0};
+  void SetMemory(std::uint64_t megabytes, std::uint64_t availableMegabytes) {
+    host.memory = MemoryStatus{megabytes * kMB, availableMegabytes * kMB, 0, 0};
   }
+  void SetMemory(std::uint64_t megabytes) { SetMemory(megabytes, megabytes); }
   // The reveal lays the strip out; the next tick on it fills the status lines.
   void RevealAndRest() {
     Reveal(300);
@@ -255,21 +261,31 @@ class StatusLineWidthTest : public StripFixture {
   }
 };
 
-TEST_F(StatusLineWidthTest, ALineWiderThanTheStripWidensItToTheLineAndTheSameMarginAgain) {
+TEST_F(StatusLineWidthTest, ALineWiderThanTheStripWidensItAndItsHeadingToTheLineAndTheSameMarginAgain) {
   widgets.characterWidth = kWideCharacter;
   RevealAndRest();
   ASSERT_EQ(Form1->Label2->Caption(), "Mem(KB): 67 108 864/67 108 864");
-  const int width = 8 + kWideCharacter * 30 + 8;
-  EXPECT_EQ(Form1->Width(), width);
-  EXPECT_EQ(Form1->Bevel1->Width(), width);
-  EXPECT_EQ(Form1->Bevel2->Width(), width);
+  EXPECT_EQ(Form1->Width(), kWidestMemoryLine);
+  EXPECT_EQ(Form1->Bevel1->Width(), kWidestMemoryLine);
+  EXPECT_EQ(Form1->Bevel2->Width(), kWidestMemoryLine);
   EXPECT_EQ(Form1->Memo1->Width(), 88);
-  EXPECT_EQ(Form1->Width(), 5 + Form1->Memo1->Width() + Form1->Memo2->Width()) << "the size column takes the room";
+  EXPECT_EQ(Form1->Memo2->Width(), 8 * 9) << "the size column keeps its own rule";
   ExpectHeadingAtTheRightEnd();
 
   TickAt(900, 300);
   RevealAndRest();
-  EXPECT_EQ(Form1->Width(), width) << "the layout of the next reveal fits the line at once";
+  EXPECT_EQ(Form1->Width(), kWidestMemoryLine) << "the next layout starts again from the margin and the columns";
+}
+
+// The layout runs on the reveal, a tick before the lines get their texts: it makes the room for
+// the text they will show, so the strip never widens under the pointer.
+TEST_F(StatusLineWidthTest, TheRevealMakesTheRoomBeforeTheLineIsWritten) {
+  widgets.characterWidth = kWideCharacter;
+  SetMemory(64 * 1024, 900);
+  Reveal(300);
+  ASSERT_EQ(Form1->Label2->Caption(), "");
+  EXPECT_EQ(Form1->Width(), kWidestMemoryLine);
+  ExpectHeadingAtTheRightEnd();
 }
 
 TEST_F(StatusLineWidthTest, LinesThatFitLeaveTheWidthAsTheLayoutGivesIt) {
@@ -284,6 +300,15 @@ TEST_F(StatusLineWidthTest, AHiddenLineTakesNoRoom) {
   SetStatusLines(false, true, true);
   RevealAndRest();
   EXPECT_EQ(Form1->Width(), kUsualWidth);
+}
+
+TEST_F(StatusLineWidthTest, AFailedMemoryQueryMakesRoomForTheTextTheLineKeeps) {
+  widgets.characterWidth = kWideCharacter;
+  RevealAndRest();
+  TickAt(900, 300);
+  host.memory.reset();
+  Reveal(300);
+  EXPECT_EQ(Form1->Width(), kWidestMemoryLine);
 }
 
 TEST_F(StatusLineWidthTest, TheStripNarrowsAgainAtTheNextLayoutOnceTheLineIsShorter) {
@@ -309,6 +334,92 @@ TEST_F(StatusLineWidthTest, AWidenedStripFloatsFourPixelsWiderWithItsHeadingInsi
   EXPECT_EQ(Form1->Bevel1->Width(), width);
   ExpectHeadingAtTheRightEnd();
 }
+
+// While floating the strip is never laid out, so nothing resizes it: not a longer memory text,
+// not even a total that grew (memory added to a virtual machine).
+TEST_F(StatusLineWidthTest, AFloatingStripKeepsItsSizeWhateverItsLinesShow) {
+  widgets.characterWidth = kWideCharacter;
+  SetMemory(32, 16);
+  RevealAndRest();
+  Click(*Form1->CheckBox1);
+  const ui::TRect floated = Form1->BoundsRect();
+  const std::uint64_t available[] = {900, 60 * 1024, 1024 * 1024, 5};
+  for (int tick = 0; tick < 40; ++tick) {
+    SetMemory(1024 * 1024, available[tick % 4]);
+    TickAt(600, 500);
+    ASSERT_EQ(Form1->BoundsRect(), floated) << "tick " << tick << ": " << Form1->Label2->Caption();
+  }
+  EXPECT_EQ(Form1->Label2->Caption(), "Mem(KB): 5 120/1 073 741 824") << "the line is still refreshed";
+}
+
+TEST_F(StatusLineWidthTest, WithNoViewTheSizeColumnStaysZeroWideAndEmptyWhileTheStripIsShown) {
+  widgets.characterWidth = kWideCharacter;
+  SetView(0);
+  Reveal(300);
+  for (int tick = 0; tick < 30; ++tick) {
+    TickAt(10, 300);
+    ASSERT_TRUE(Form1->Visible());
+    ASSERT_EQ(Form1->Memo2->Width(), 0) << "tick " << tick << ": the total would show";
+  }
+  EXPECT_EQ(Form1->Memo1->Width(), 88);
+  EXPECT_EQ(Form1->Width(), kWidestMemoryLine);
+  ExpectHeadingAtTheRightEnd();
+}
+
+// Docked and shown, each line's text changes from tick to tick while the width stays what the
+// reveal made it, wide enough for every text the line shows.
+struct ChangingLineCase {
+  const char* name;
+  bool memory, pageFile, timeDate;
+  std::function<void(FakeHost&, int tick)> change;
+};
+
+class ChangingLines : public StatusLineWidthTest, public ::testing::WithParamInterface<ChangingLineCase> {};
+
+TEST_P(ChangingLines, LeaveTheDockedWidthAsTheRevealMadeIt) {
+  const ChangingLineCase& c = GetParam();
+  widgets.characterWidth = 8;
+  SetStatusLines(c.memory, c.pageFile, c.timeDate);
+  c.change(host, 0);
+  Reveal(300);
+  const int width = Form1->Width();
+  const int buttonLeft = Form1->Button1->Left();
+  int widest = 0;
+  for (int tick = 1; tick <= 30; ++tick) {
+    c.change(host, tick);
+    TickAt(10, 300);
+    ASSERT_TRUE(Form1->Visible());
+    ASSERT_EQ(Form1->Width(), width) << "tick " << tick;
+    ASSERT_EQ(Form1->Button1->Left(), buttonLeft) << "tick " << tick;
+    for (const ui::TLabel* line : {Form1->Label2, Form1->Label3, Form1->Label4}) {
+      if (line->Visible()) widest = std::max(widest, 8 + line->TextWidth() + 8);
+    }
+  }
+  EXPECT_GE(width, widest) << "a line was cut";
+  EXPECT_EQ(Form1->Memo2->Width(), 8 * 9);
+}
+
+constexpr std::uint64_t kGB = 1ull << 30;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangingLines,
+    ::testing::Values(ChangingLineCase{"MemoryAvailable", true, false, false,
+                                       [](FakeHost& host, int tick) {
+                                         const std::uint64_t available[] = {900 << 20, 60 * kGB, 9 * kGB};
+                                         host.memory = MemoryStatus{64 * kGB, available[tick % 3], 0, 0};
+                                       }},
+                      ChangingLineCase{"PageFileInUse", false, true, false,
+                                       [](FakeHost& host, int tick) {
+                                         const std::uint64_t free[] = {16 * kGB - (5 << 20), 0, 8 * kGB};
+                                         host.memory = MemoryStatus{kGB, kGB, 16 * kGB, free[tick % 3]};
+                                       }},
+                      ChangingLineCase{"ClockPastNine", false, false, true,
+                                       [](FakeHost& host, int tick) {
+                                         host.now = LocalDateTime{2026, 12, 31, 9, 59, 50};
+                                         host.now.Second += tick % 10;
+                                         if (tick >= 10) host.now = LocalDateTime{2026, 12, 31, 10, 0, tick % 60};
+                                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace marqel::test

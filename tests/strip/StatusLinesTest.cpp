@@ -15,6 +15,7 @@ class StatusLinesTest : public StripFixture {
     ui::FormatSettings.ShortDateFormat = "dd.mm.yyyy";
     SetStatusLines(true, true, true);
     Reveal(300);
+    host.memoryQueries = 0;  // the reveal's layout asked once, for the lines' widest texts
   }
   // A tick with the pointer resting on the shown strip.
   void StatusTick() {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "prefs/Unit2.h"
 #include "prefs/registry/MemoryRegistry.h"
 #include "strip/Unit1.h"
@@ -27,9 +29,12 @@ constexpr std::uint64_t kDataTotal = 102400 * kMB;
 
 class StripFixture : public ::testing::Test {
  protected:
-  StripFixture() {
+  StripFixture() : StripFixture([](MemoryRegistry&) {}) {}
+  // `storeSettings` writes to the registry before the preferences window loads from it.
+  explicit StripFixture(const std::function<void(MemoryRegistry&)>& storeSettings) {
     SetCurrentHost(&host);
     SetCurrentRegistry(&registry);
+    storeSettings(registry);
     application.CreateForm(Form1);
     application.CreateForm(Form2);
   }

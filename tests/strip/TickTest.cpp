@@ -100,11 +100,11 @@ TEST_F(TickTest, TheStatusLinesAreFilledFromTheTickAfterTheReveal) {
   host.memory = MemoryStatus{32 * kMB, 12 * kMB, 0, 0};
   Reveal(300);
   EXPECT_EQ(Form1->Label2->Caption(), "");
-  EXPECT_EQ(host.memoryQueries, 0);
+  EXPECT_EQ(host.memoryQueries, 1) << "the layout's own, for the lines' widest texts";
   TickAt(10, 300);
   EXPECT_TRUE(Form1->Visible());
   EXPECT_EQ(Form1->Label2->Caption(), "Mem(KB): 12 288/32 768");
-  EXPECT_EQ(host.memoryQueries, 1);
+  EXPECT_EQ(host.memoryQueries, 2);
   EXPECT_EQ(Form1->Memo1->Lines().Count(), 5) << "a shown strip is not refilled";
   EXPECT_EQ(host.volumeQueries, 3) << "only the reveal asked for the labels";
 }
