@@ -62,29 +62,71 @@ VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} setup"
 
 !insertmacro MUI_LANGUAGE "English"
 
-; A running Marqel keeps its file: it is asked to end, as its close box would, and given up to
-; ten seconds. Its hidden application window has the class "MarqelApplication"; only this
-; user's Marqel is found, the one this per-user install replaces.
-!macro EndRunningMarqel un
-Function ${un}EndRunningMarqel
-  StrCpy $1 0
-  loop:
-    FindWindow $0 "MarqelApplication"
-    StrCmp $0 0 done
-    SendMessage $0 ${WM_CLOSE} 0 0 /TIMEOUT=2000
-    Sleep 100
-    IntOp $1 $1 + 1
-    IntCmp $1 100 done loop done
+; A running Marqel keeps its file: it is asked to end, as its close box would, and waited for up
+; to ten seconds. Its hidden application window has the class "MarqelApplication"; only a
+; Marqel of this user whose program file is the one given is ended, so a portable copy running
+; from another folder goes on. $MarqelEnded becomes 1 when one was ended.
+Var MarqelEnded
+!macro EndMarqelAt un
+; Stack: the program file (a full path). The path of each window's process is compared,
+; without regard to case, as Windows compares file names.
+Function ${un}EndMarqelAt
+  Exch $R0
+  Push $R1
+  Push $R2
+  Push $R3
+  Push $R4
+  Push $R5
+  StrCpy $R1 0  ; the window to search after
+  next:
+    FindWindow $R2 "MarqelApplication" "" 0 $R1
+    StrCmp $R2 0 done
+    StrCpy $R1 $R2
+    System::Call 'user32::GetWindowThreadProcessId(p R2, *i .R3)'
+    ; SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION
+    System::Call 'kernel32::OpenProcess(i 0x00101000, i 0, i R3) p .R4'
+    StrCmp $R4 0 next
+    System::Call 'kernel32::QueryFullProcessImageNameW(p R4, i 0, w .R5, *i ${NSIS_MAX_STRLEN}) i .R3'
+    StrCmp $R3 0 skip
+    StrCmp $R5 $R0 0 skip
+      SendMessage $R2 ${WM_CLOSE} 0 0 /TIMEOUT=2000
+      System::Call 'kernel32::WaitForSingleObject(p R4, i 10000)'
+      StrCpy $MarqelEnded 1
+      StrCpy $R1 0  ; the windows have changed: from the first again
+    skip:
+    System::Call 'kernel32::CloseHandle(p R4)'
+    Goto next
   done:
-  Sleep 300  ; the process ends after its last window
+  Pop $R5
+  Pop $R4
+  Pop $R3
+  Pop $R2
+  Pop $R1
+  Pop $R0
 FunctionEnd
 !macroend
-!insertmacro EndRunningMarqel ""
-!insertmacro EndRunningMarqel "un."
+!insertmacro EndMarqelAt ""
+!insertmacro EndMarqelAt "un."
 
+; The folder of an earlier install, from the list of installed programs; empty when there is none.
+Var EarlierInstDir
+
+; An install into another folder than the earlier one replaces it: the earlier folder's program,
+; licence and uninstaller go (the folder too, when nothing else is in it), so there is only ever
+; one install, the one the list of installed programs names.
 Section "Marqel" SecProgram
   SectionIn RO
-  Call EndRunningMarqel
+  Push "$INSTDIR\marqel.exe"
+  Call EndMarqelAt
+  ${If} $EarlierInstDir != ""
+  ${AndIf} $EarlierInstDir != $INSTDIR
+    Push "$EarlierInstDir\marqel.exe"
+    Call EndMarqelAt
+    Delete "$EarlierInstDir\marqel.exe"
+    Delete "$EarlierInstDir\LICENSE.txt"
+    Delete "$EarlierInstDir\uninstall.exe"
+    RMDir "$EarlierInstDir"
+  ${EndIf}
   SetOutPath "$INSTDIR"
   File "/oname=marqel.exe" "${EXE}"
   File "/oname=LICENSE.txt" "${LICENSE}"
@@ -120,8 +162,18 @@ Section "-Registration"
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
 SectionEnd
 
+; A silent upgrade starts Marqel again when it ended one; a shown install offers it on its last
+; page ("Start Marqel now").
+Section "-Restart"
+  ${If} ${Silent}
+  ${AndIf} $MarqelEnded == 1
+    Exec '"$INSTDIR\marqel.exe"'
+  ${EndIf}
+SectionEnd
+
 Function .onInit
   SetShellVarContext current
+  ReadRegStr $EarlierInstDir HKCU "${UNINSTALL_KEY}" "InstallLocation"
   ${GetParameters} $R0
   ClearErrors
   ${GetOptions} $R0 "/NOAUTOSTART" $R1
@@ -132,7 +184,8 @@ FunctionEnd
 
 Section "un.Marqel" SecUnProgram
   SectionIn RO
-  Call un.EndRunningMarqel
+  Push "$INSTDIR\marqel.exe"
+  Call un.EndMarqelAt
   Delete "$INSTDIR\marqel.exe"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\uninstall.exe"

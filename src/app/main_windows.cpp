@@ -1,22 +1,31 @@
 // The entry point of the Windows program: Win32 peers, the Windows host, the current user's
-// registry, and the start-up order. The command line has only --help and --version. The
+// registry, and the start-up order. The command line has only --help and --version, printed to
+// the console the program was typed in (app/ParentConsole.h). The
 // program is DPI-aware before any window is made or any metric read (ui/win32/Win32Dpi.h).
-#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "prefs/win32/WindowsRegistry.h"
 #include "app/CommandLine.h"
 #include "app/InstanceMutex.h"
+#include "app/ParentConsole.h"
 #include "app/Startup.h"
 #include "host/windows/WindowsHost.h"
 #include "ui/win32/Win32Dpi.h"
 #include "ui/win32/Win32WidgetSet.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  if (const auto status = marqel::AnswerCommandLine(__argc, __argv, marqel::ToolkitOptions::None)) return *status;
+  std::vector<std::string> arguments(__argv + 1, __argv + __argc);
+  if (marqel::ParseCommandLine(arguments, marqel::ToolkitOptions::None).action != marqel::CommandLineAction::Run) {
+    marqel::ConsoleOutput console;
+    return marqel::AnswerCommandLine(arguments, marqel::ToolkitOptions::None, console.Output(), console.Error())
+        .value_or(0);
+  }
   const marqel::InstanceMutex instanceMutex;
   if (instanceMutex.HeldElsewhere()) {
-    std::fprintf(stderr, "Marqel is already running in this session.\n");
+    marqel::ConsoleOutput console;
+    console.Error() << "Marqel is already running in this session.\n";
     return 0;
   }
   ui::win32::DeclareDpiAwareness();

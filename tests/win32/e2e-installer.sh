@@ -11,6 +11,12 @@
 #    and keeps HKCU\Software\Marqel.
 # 5. Installing with /NOAUTOSTART writes no Run value; uninstalling with /REMOVESETTINGS takes
 #    the settings too.
+# 6. A silent upgrade while the installed Marqel runs ends it and starts the new one.
+# 7. Installing again into another folder (/D=) moves the install: the earlier folder's files
+#    go, the list of installed programs names the new folder, and the Marqel that ran from the
+#    earlier folder is started again from the new one.
+# 8. The uninstaller ends only the Marqel it removes: a portable copy running from another
+#    folder goes on.
 set -u
 setup=$1 version=$2 prefix=$3 homepage=$4 contact=$5
 exe=marqel.exe  # the name Wine gives the program's X windows
@@ -27,6 +33,13 @@ reg_value() {
 }
 key_exists() { wine reg query "$1" >/dev/null 2>&1; }
 unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+windows_path() { winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+# Wine shows a Windows process by its program file: a Marqel runs from the folder FOLDER (a
+# Unix path), whichever way the file name is written.
+runs_from() {
+  ps -eo args= | tr -d '\r' | grep -qixF "$(windows_path "$1")\\marqel.exe"
+}
+runs_not_from() { ! runs_from "$1"; }
 
 # expect_resources FILE WHAT: the version resource names Marqel and its version; an icon is in.
 expect_resources() {
@@ -112,4 +125,48 @@ reg_value "$run_key" Marqel >/dev/null && fail "/NOAUTOSTART wrote the Run value
 silently "$install_dir/uninstall.exe" /S /REMOVESETTINGS || fail "the uninstall with /REMOVESETTINGS ended with status $?"
 [ -e "$install_dir" ] && fail "the second uninstall left $install_dir"
 key_exists "$settings_key" && fail "/REMOVESETTINGS kept $settings_key"
+
+# install_leaving_marqel ARGUMENTS...: a silent install, which may leave a Marqel it started running, so
+# Wine is not waited for.
+install_leaving_marqel() {
+  timeout 120 wine "$setup" /S "$@" >>"$E2E_DIR/marqel.log" 2>&1 || fail "the install $* ended with status $?"
+}
+
+# 6: the silent upgrade.
+silently "$setup" /S /NOAUTOSTART || fail "the install before the upgrade ended with status $?"
+start_program "$install_dir/marqel.exe"
+wait_for 30 "the installed program's strip before the upgrade" strip_shown_after_touch 300
+install_leaving_marqel /NOAUTOSTART
+expect_exit_status 0 30
+wait_for 30 "Marqel started again from $install_dir after the upgrade" runs_from "$install_dir"
+wait_for 30 "the upgraded program's strip" strip_shown_after_touch 300
+
+# 7: into another folder, with the upgraded Marqel running from the first.
+other_dir=$HOME/MarqelElsewhere
+rm -rf "$other_dir"
+install_leaving_marqel /NOAUTOSTART "/D=$(windows_path "$other_dir")"
+wait_for 30 "the Marqel of $install_dir ended" runs_not_from "$install_dir"
+[ -e "$install_dir" ] && fail "the install into another folder left $install_dir: $(ls -A "$install_dir")"
+for f in marqel.exe LICENSE.txt uninstall.exe; do
+  [ -f "$other_dir/$f" ] || fail "the install into another folder lacks $f: $(ls "$other_dir" 2>&1)"
+done
+expect_eq "$(unix_path "$(reg_value "$uninstall_key" InstallLocation)")" "$other_dir" "the install location after the move"
+wait_for 30 "Marqel started again from $other_dir" runs_from "$other_dir"
+wait_for 30 "the moved program's strip" strip_shown_after_touch 300
+
+# 8: a portable copy beside an uninstall.
+wineserver -k 2>/dev/null
+wineserver -w
+portable_dir=$HOME/portable
+mkdir -p "$portable_dir"
+cp "$other_dir/marqel.exe" "$portable_dir/marqel.exe"
+start_program "$portable_dir/marqel.exe"
+wait_for 30 "the portable program's strip" strip_shown_after_touch 300
+timeout 60 wine "$other_dir/uninstall.exe" /S >>"$E2E_DIR/uninstall.log" 2>&1 || fail "the uninstall beside a portable copy ended with status $?"
+gone() { [ ! -e "$1" ]; }
+wait_for 30 "the uninstall to remove $other_dir" gone "$other_dir"
+sleep 1
+kill -0 "$MARQEL_PID" 2>/dev/null || fail "the uninstall ended the portable Marqel"
+wait_for 10 "the portable program's strip after the uninstall" strip_shown_after_touch 300
+rm -rf "$portable_dir"
 echo PASS

@@ -1,5 +1,8 @@
 #include "Win32Look.h"
 
+#include <cstring>
+
+#include "Win32ScaledFace.h"
 #include "ui/Look.h"
 
 namespace ui::win32 {
@@ -40,11 +43,16 @@ Win32Look::~Win32Look() {
 
 HFONT Win32Look::Font(const TFont& font, const DeviceScale& scale) {
   const int height = scale.ToDevice(font.Height);
-  const FontKey key{font.Name, height, font.Bold, font.Pitch, font.Charset};
+  const FontKey key{font.Name, height, font.Bold, font.Pitch, font.Charset, scale.Factor() > 1.0};
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  HFONT made = CreateFontA(height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                           CharsetCode(font.Charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           PitchCode(font), font.Name.c_str());
+  LOGFONTA asked{};
+  asked.lfHeight = height;
+  asked.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
+  asked.lfCharSet = CharsetCode(font.Charset);
+  asked.lfPitchAndFamily = PitchCode(font);
+  std::strncpy(asked.lfFaceName, font.Name.c_str(), LF_FACESIZE - 1);
+  std::strncpy(asked.lfFaceName, FaceAtScale(asked, scale).c_str(), LF_FACESIZE - 1);
+  HFONT made = CreateFontIndirectA(&asked);
   if (made == nullptr) made = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   fonts_.emplace(key, made);
   return made;

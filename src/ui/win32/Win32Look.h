@@ -2,7 +2,8 @@
 // (a negative height is the character height, as the designer gives it), the named face taking
 // precedence over the pitch, and made at the scale of the window they are drawn in: the
 // designed height is in logical pixels and becomes the device height by ui::DeviceScale, so the
-// text is drawn at the screen's resolution. Each font and brush is made once and lives as long
+// text is drawn at the screen's resolution, in a scalable face where the named one is a bitmap
+// face (Win32ScaledFace.h). Each font and brush is made once and lives as long
 // as the widget set.
 #pragma once
 
@@ -30,8 +31,10 @@ class Win32Look {
   HBRUSH Brush(TColor color) { return Brush(ToColorRef(color)); }
 
  private:
-  // The font's colour is drawn, not part of the GDI font; the height is the device height.
-  using FontKey = std::tuple<std::string, int, bool, TFontPitch, TFontCharset>;
+  // The font's colour is drawn, not part of the GDI font; the height is the device height, and
+  // the last member says whether the screen is above 96 DPI, where a bitmap face gives way to a
+  // scalable one (Win32ScaledFace.h).
+  using FontKey = std::tuple<std::string, int, bool, TFontPitch, TFontCharset, bool>;
   std::map<FontKey, HFONT> fonts_;
   std::map<COLORREF, HBRUSH> brushes_;
 };
