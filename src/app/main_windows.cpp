@@ -1,5 +1,5 @@
 // The entry point of the Windows program: Win32 peers, the Windows host, the current user's
-// registry, and the start-up order. The command line has only --help and --version. The
+// registry, and the start-up order. The command line has --help, --version, --show and --toggle. The
 // program is DPI-aware before any window is made or any metric read (ui/win32/Win32Dpi.h).
 #include <cstdio>
 #include <cstdlib>
@@ -8,12 +8,15 @@
 #include "app/CommandLine.h"
 #include "app/InstanceMutex.h"
 #include "app/Startup.h"
+#include "app/StripRequestMessage.h"
 #include "host/windows/WindowsHost.h"
 #include "ui/win32/Win32Dpi.h"
 #include "ui/win32/Win32WidgetSet.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  if (const auto status = marqel::AnswerCommandLine(__argc, __argv, marqel::ToolkitOptions::None)) return *status;
+  if (const auto status = marqel::AnswerCommandLine(__argc, __argv, marqel::ToolkitOptions::None, marqel::PostStripRequest)) {
+    return *status;
+  }
   const marqel::InstanceMutex instanceMutex;
   if (instanceMutex.HeldElsewhere()) {
     std::fprintf(stderr, "Marqel is already running in this session.\n");
@@ -21,6 +24,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   }
   ui::win32::DeclareDpiAwareness();
   ui::win32::Win32WidgetSet widgets(instance);
+  widgets.OnPostedMessage(marqel::StripRequestMessage(),
+                          [](WPARAM request) { marqel::RequestStrip(marqel::StripRequestOfMessage(request)); });
   marqel::WindowsHost host;
   marqel::WindowsRegistry registry;
   return marqel::RunMarqel(widgets, host, registry);
