@@ -11,6 +11,8 @@ namespace marqel {
 namespace {
 
 constexpr int kUsageErrorStatus = 2;
+constexpr int kNotRunningStatus = 1;
+constexpr char kNotRunning[] = "Marqel is not running on this display.\n";
 
 // Qt's options, as QGuiApplication, QApplication and the xcb platform read them. Qt accepts each
 // with one dash or two, and the style options also as "-style=NAME".
@@ -40,6 +42,8 @@ CommandLineRequest ParseCommandLine(const std::vector<std::string>& arguments, T
     const std::string& argument = arguments[i];
     if (argument == "-h" || argument == "--help") return {CommandLineAction::Help, {}};
     if (argument == "-V" || argument == "--version") return {CommandLineAction::Version, {}};
+    if (argument == "--show") return {CommandLineAction::Show, {}};
+    if (argument == "--toggle") return {CommandLineAction::Toggle, {}};
     if (toolkit == ToolkitOptions::Qt) {
       if (argument == "--x11") continue;  // chosen at start-up, see PeerSetChoice.h
       if (const auto name = QtOptionName(argument)) {
@@ -66,6 +70,8 @@ std::string UsageText(ToolkitOptions toolkit) {
       "Usage: marqel [OPTION]...\n"
       "Shows drives, free space, memory and the time in a strip at the left screen edge.\n"
       "\n"
+      "      --show       show the running Marqel's strip, with the keyboard focus in it\n"
+      "      --toggle     show the running Marqel's strip, or hide it when it is shown\n"
       "  -h, --help       print this help and exit\n"
       "  -V, --version    print the version and exit\n";
   if (toolkit == ToolkitOptions::Qt) {
@@ -87,7 +93,7 @@ std::string VersionText() {
 }
 
 std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, ToolkitOptions toolkit,
-                                     std::ostream& out, std::ostream& err) {
+                                     std::ostream& out, std::ostream& err, const StripRequestSender& send) {
   const CommandLineRequest request = ParseCommandLine(arguments, toolkit);
   switch (request.action) {
     case CommandLineAction::Run:
@@ -98,6 +104,13 @@ std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, 
     case CommandLineAction::Version:
       out << VersionText() << std::flush;
       return out ? 0 : 1;
+    case CommandLineAction::Show:
+    case CommandLineAction::Toggle: {
+      const StripRequest strip = request.action == CommandLineAction::Show ? StripRequest::Show : StripRequest::Toggle;
+      if (send && send(strip)) return 0;
+      err << kNotRunning << std::flush;
+      return kNotRunningStatus;
+    }
     case CommandLineAction::UsageError:
       err << "marqel: " << request.error << '\n' << UsageText(toolkit) << std::flush;
       return kUsageErrorStatus;
@@ -105,10 +118,10 @@ std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, 
   return std::nullopt;
 }
 
-std::optional<int> AnswerCommandLine(int argc, char** argv, ToolkitOptions toolkit) {
+std::optional<int> AnswerCommandLine(int argc, char** argv, ToolkitOptions toolkit, const StripRequestSender& send) {
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
-  return AnswerCommandLine(arguments, toolkit, std::cout, std::cerr);
+  return AnswerCommandLine(arguments, toolkit, std::cout, std::cerr, send);
 }
 
 }  // namespace marqel

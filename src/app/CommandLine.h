@@ -4,17 +4,25 @@
 // (-display, -platform, -style ...) are let through, with their arguments, for QApplication.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "strip/StripOnRequest.h"
 
 namespace marqel {
 
 // Which toolkit reads the command line after us: Qt on the Linux desktop, nothing on Windows.
 enum class ToolkitOptions { Qt, None };
 
-enum class CommandLineAction { Run, Help, Version, UsageError };
+// Show and Toggle ask the running Marqel to show its strip (--show) or to show or hide it
+// (--toggle), and end.
+enum class CommandLineAction { Run, Help, Version, UsageError, Show, Toggle };
+
+// Hands a request to the running Marqel; false when none runs.
+using StripRequestSender = std::function<bool(StripRequest)>;
 
 struct CommandLineRequest {
   CommandLineAction action = CommandLineAction::Run;
@@ -27,10 +35,10 @@ CommandLineRequest ParseCommandLine(const std::vector<std::string>& arguments, T
 std::string UsageText(ToolkitOptions toolkit);
 std::string VersionText();
 
-// Parses, prints what was asked, and returns the exit status when the program is to end now;
-// nullopt when it is to start.
+// Parses, prints or sends what was asked, and returns the exit status when the program is to end
+// now; nullopt when it is to start. A request with no Marqel running says so and ends with 1.
 std::optional<int> AnswerCommandLine(const std::vector<std::string>& arguments, ToolkitOptions toolkit,
-                                     std::ostream& out, std::ostream& err);
-std::optional<int> AnswerCommandLine(int argc, char** argv, ToolkitOptions toolkit);
+                                     std::ostream& out, std::ostream& err, const StripRequestSender& send = {});
+std::optional<int> AnswerCommandLine(int argc, char** argv, ToolkitOptions toolkit, const StripRequestSender& send);
 
 }  // namespace marqel

@@ -86,6 +86,11 @@ std::string DisplayKey(const std::string& display) {
   return key;
 }
 
+std::string WaylandDisplayName() {
+  const char* name = std::getenv("WAYLAND_DISPLAY");
+  return std::string("wayland-") + (name != nullptr && *name != '\0' ? name : "0");
+}
+
 std::vector<std::string> InstanceLockFolders() {
   std::vector<std::string> folders;
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");

@@ -21,6 +21,10 @@ namespace marqel {
 // lock; anything but letters, digits and ":._-" becomes "_", so the key is a file name.
 std::string DisplayKey(const std::string& display);
 
+// The name the Wayland program's lock is keyed by: "wayland-" and WAYLAND_DISPLAY ("wayland-0"
+// where it is unset).
+std::string WaylandDisplayName();
+
 // Where the lock may be, in order: $XDG_RUNTIME_DIR when it is set, then the settings folder.
 std::vector<std::string> InstanceLockFolders();
 

@@ -27,14 +27,8 @@ namespace {
 
 // The kept termination signals end the loop, as on X11.
 gboolean OnTerminationSignal(gint, GIOCondition, gpointer) {
-  DrainTerminationSignals();
-  if (ui::Application != nullptr) ui::Application->Terminate();
+  AnswerKeptSignals();
   return G_SOURCE_CONTINUE;
-}
-
-std::string WaylandDisplayName() {
-  const char* name = std::getenv("WAYLAND_DISPLAY");
-  return std::string("wayland-") + (name != nullptr && *name != '\0' ? name : "0");
 }
 
 }  // namespace

@@ -12,10 +12,7 @@ QtTerminationSignals::QtTerminationSignals() {
   const int descriptor = TerminationSignalDescriptor();
   if (descriptor < 0) return;
   notifier_ = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
-  QObject::connect(notifier_.get(), &QSocketNotifier::activated, [] {
-    DrainTerminationSignals();
-    if (ui::Application != nullptr) ui::Application->Terminate();
-  });
+  QObject::connect(notifier_.get(), &QSocketNotifier::activated, [] { AnswerKeptSignals(); });
 }
 
 QtTerminationSignals::~QtTerminationSignals() = default;

@@ -1,5 +1,5 @@
-// Hands the kept termination signals (TerminationSignals.h) to Qt's event loop: while one of
-// these lives, a kept SIGTERM, SIGHUP or SIGINT ends the loop as "X" does.
+// Hands the kept signals (TerminationSignals.h) to Qt's event loop: while one of these lives, a
+// kept SIGTERM, SIGHUP or SIGINT ends the loop as "X" does, and SIGUSR1 shows the strip.
 #pragma once
 
 #include <memory>

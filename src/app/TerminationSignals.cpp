@@ -5,27 +5,40 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
+
+#include "ui/Application.h"
 
 namespace marqel {
 namespace {
 
 constexpr int kTerminationSignals[] = {SIGTERM, SIGHUP, SIGINT};
-// By default these two end a process too; they mean nothing to Marqel, so they end nothing.
-constexpr int kDisregardedSignals[] = {SIGUSR1, SIGUSR2};
+
+// What the pipe carries, a byte for each signal kept.
+constexpr char kTerminate = 'T';
+constexpr char kShow = 'S';
+constexpr char kToggle = 'G';
 
 // Written by the handlers, read on the event loop. It stays open until the process exits, so a
 // signal during the closing steps still has somewhere harmless to go.
 int signalPipe[2] = {-1, -1};
 
-// Only async-signal-safe work here: one byte into the pipe.
-void OnSignal(int) {
+// Only async-signal-safe work in the handlers: one byte into the pipe.
+void Keep(char byte) {
   const int saved = errno;
-  const char byte = 1;
   [[maybe_unused]] ssize_t written = write(signalPipe[1], &byte, 1);
   errno = saved;
 }
 
-// A handler rather than SIG_IGN, so that the programs Marqel starts get the default back.
+void OnTermination(int) { Keep(kTerminate); }
+
+void OnStripRequest(int, siginfo_t* info, void*) {
+  const bool toggle = info != nullptr && info->si_code == SI_QUEUE && info->si_value.sival_int == kToggleSignalValue;
+  Keep(toggle ? kToggle : kShow);
+}
+
+// By default SIGUSR2 ends a process; it means nothing to Marqel. A handler rather than SIG_IGN,
+// so that the programs Marqel starts get the default back.
 void Disregard(int) {}
 
 bool IgnoredByParent(int signal) {
@@ -33,10 +46,12 @@ bool IgnoredByParent(int signal) {
   return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
 }
 
-void DrainPipe() {
+std::vector<char> DrainPipe() {
+  std::vector<char> kept;
   char bytes[16];
-  while (read(signalPipe[0], bytes, sizeof bytes) > 0) {
-  }
+  ssize_t got;
+  while ((got = read(signalPipe[0], bytes, sizeof bytes)) > 0) kept.insert(kept.end(), bytes, bytes + got);
+  return kept;
 }
 
 }  // namespace
@@ -45,6 +60,8 @@ sigset_t TerminationSignalSet() {
   sigset_t set;
   sigemptyset(&set);
   for (int signal : kTerminationSignals) sigaddset(&set, signal);
+  sigaddset(&set, SIGUSR1);
+  sigaddset(&set, SIGUSR2);
   return set;
 }
 
@@ -52,14 +69,19 @@ void CatchTerminationSignals() {
   if (signalPipe[0] != -1) return;
   if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
   struct sigaction action {};
-  action.sa_handler = OnSignal;
+  action.sa_handler = OnTermination;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (int signal : kTerminationSignals) {
     if (!IgnoredByParent(signal)) sigaction(signal, &action, nullptr);
   }
   action.sa_handler = Disregard;
-  for (int signal : kDisregardedSignals) sigaction(signal, &action, nullptr);
+  sigaction(SIGUSR2, &action, nullptr);
+  struct sigaction request {};
+  request.sa_sigaction = OnStripRequest;
+  sigemptyset(&request.sa_mask);
+  request.sa_flags = SA_RESTART | SA_SIGINFO;
+  sigaction(SIGUSR1, &request, nullptr);
 }
 
 int TerminationSignalDescriptor() {
@@ -67,6 +89,14 @@ int TerminationSignalDescriptor() {
   return signalPipe[0];
 }
 
-void DrainTerminationSignals() { DrainPipe(); }
+void AnswerKeptSignals() {
+  bool terminate = false;
+  for (char byte : DrainPipe()) {
+    if (byte == kShow) RequestStrip(StripRequest::Show);
+    if (byte == kToggle) RequestStrip(StripRequest::Toggle);
+    if (byte == kTerminate) terminate = true;
+  }
+  if (terminate && ui::Application != nullptr) ui::Application->Terminate();
+}
 
 }  // namespace marqel

@@ -8,6 +8,7 @@
 #include "app/LayerShellHandOver.h"
 #include "app/PeerSetChoice.h"
 #include "app/QtSession.h"
+#include "app/StripRequestSignal.h"
 #include "app/TerminationSignals.h"
 #include "host/wayland/LayerShellProbe.h"
 
@@ -23,7 +24,10 @@ void CatchTerminationSignalsFirst(int, char**, char**) { marqel::CatchTerminatio
 
 int main(int argc, char** argv) {
   // --help, --version and mistakes are answered before any display is opened.
-  if (const auto status = marqel::AnswerCommandLine(argc, argv, marqel::ToolkitOptions::Qt)) return *status;
+  const auto send = [argc, argv](marqel::StripRequest request) {
+    return marqel::SendStripRequest(request, marqel::SessionDisplayKeys({argv + 1, argv + argc}));
+  };
+  if (const auto status = marqel::AnswerCommandLine(argc, argv, marqel::ToolkitOptions::Qt, send)) return *status;
   const marqel::SessionFacts facts = marqel::ReadSessionFacts(argc, argv);
   std::optional<marqel::LayerShellAnswer> answer;
   const auto offersLayerShell = [&answer] {

@@ -1,6 +1,6 @@
 // The entry point of the Windows program: Win32 peers, the Windows host, the current user's
-// registry, and the start-up order. The command line has only --help and --version, printed to
-// the console the program was typed in (app/ParentConsole.h). The
+// registry, and the start-up order. The command line has --help, --version, --show and --toggle;
+// what it prints goes to the console the program was typed in (app/ParentConsole.h). The
 // program is DPI-aware before any window is made or any metric read (ui/win32/Win32Dpi.h).
 #include <cstdlib>
 #include <string>
@@ -11,6 +11,7 @@
 #include "app/InstanceMutex.h"
 #include "app/ParentConsole.h"
 #include "app/Startup.h"
+#include "app/StripRequestMessage.h"
 #include "host/windows/WindowsHost.h"
 #include "ui/win32/Win32Dpi.h"
 #include "ui/win32/Win32WidgetSet.h"
@@ -19,7 +20,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   std::vector<std::string> arguments(__argv + 1, __argv + __argc);
   if (marqel::ParseCommandLine(arguments, marqel::ToolkitOptions::None).action != marqel::CommandLineAction::Run) {
     marqel::ConsoleOutput console;
-    return marqel::AnswerCommandLine(arguments, marqel::ToolkitOptions::None, console.Output(), console.Error())
+    return marqel::AnswerCommandLine(arguments, marqel::ToolkitOptions::None, console.Output(), console.Error(),
+                                     marqel::PostStripRequest)
         .value_or(0);
   }
   const marqel::InstanceMutex instanceMutex;
@@ -30,6 +32,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   }
   ui::win32::DeclareDpiAwareness();
   ui::win32::Win32WidgetSet widgets(instance);
+  widgets.OnPostedMessage(marqel::StripRequestMessage(),
+                          [](WPARAM request) { marqel::RequestStrip(marqel::StripRequestOfMessage(request)); });
   marqel::WindowsHost host;
   marqel::WindowsRegistry registry;
   return marqel::RunMarqel(widgets, host, registry);

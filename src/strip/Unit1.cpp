@@ -3,6 +3,7 @@
 #include "DriveTable.h"
 #include "StatusLineTexts.h"
 #include "StatusLines.h"
+#include "StripOnRequest.h"
 #include "StripLayout.h"
 #include "prefs/Unit2.h"
 #include "host/Host.h"
@@ -182,6 +183,7 @@ TForm1::TForm1(ui::TComponent* owner) : ui::TForm(owner) {
   Button2->OnClick = [this](ui::TObject* sender) { Button2Click(sender); };
   Timer1->OnTimer = [this](ui::TObject* sender) { Timer1Timer(sender); };
   CheckBox1->OnClick = [this](ui::TObject* sender) { CheckBox1Click(sender); };
+  OnEscape = [this](ui::TObject*) { StripEscapePressed(*this); };
 }
 
 TForm1::~TForm1() {
@@ -218,7 +220,7 @@ void TForm1::Timer1Timer(ui::TObject*) {
   AdvancePhaseCounter();
   if (RevealWanted(*this, sample, host, revealWait_)) {
     RefreshStrip(*this, sample, host, scratch);
-  } else if (HideWanted(*this, sample)) {
+  } else if (const bool outside = HideWanted(*this, sample); !HeldByRequest(*this, outside) && outside) {
     SetVisible(false);
   } else if (Visible()) {
     RefreshStatusLines(host, ChosenStatusLines(*Form2), *Label2, *Label3, *Label4);
@@ -244,6 +246,21 @@ void TForm1::LeftEdgeTouched(std::int64_t periods) {
   AdvancePhaseCounter(periods - 1);
   Timer1->SetEnabled(true);
   ui::Deliver(*Timer1, ui::TimerEvent{});
+}
+
+void TForm1::RevealAtPointerHeight() {
+  if (edgeWatcher_ != nullptr) {
+    edgeWatcher_->CancelLeftEdgeWatch();
+    edgeWatcher_ = nullptr;
+  }
+  Timer1->SetEnabled(true);
+  Host& host = CurrentHost();
+  // Where the pointer cannot be read (on Wayland, over another program's window), the strip
+  // stands at the middle of the edge.
+  const std::optional<TPoint> pointer = host.GetCursorPos();
+  const int height = pointer ? pointer->Y : host.GetSystemMetrics(SystemMetric::FullScreenClientHeight) / 2;
+  RefreshScratch scratch;
+  RefreshStrip(*this, {0, height}, host, scratch);
 }
 
 // The border style, not the box, tells the mode: borderless means docked, so the strip floats.

@@ -49,6 +49,11 @@ class TForm1 : public ui::TForm {
   // The host's watch saw the pointer touch the left edge after `periods` tick periods.
   void LeftEdgeTouched(std::int64_t periods);
 
+  // Reveals the hidden docked strip as a touch of the edge at the pointer's height would (at the
+  // middle of the edge where the pointer cannot be read), the ticks taken back from an edge
+  // watch (StripOnRequest.h).
+  void RevealAtPointerHeight();
+
  private:
   // After a tick: hands the ticks to the host's edge watch when only the edge matters.
   void WatchTheEdgeWhenIdle();

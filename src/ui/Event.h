@@ -17,8 +17,9 @@ struct CloseRequestEvent {};          // the close box, the system's close comma
 struct MovedEvent { int Left; int Top; };      // the user dragged a window; outer bounds
 struct TimerEvent {};
 struct WindowLostEvent {};            // another program destroyed the form's native window
+struct EscapeEvent {};                // the Escape key pressed in a form
 
 using UserEvent = std::variant<ClickEvent, KeyCharEvent, TextEditedEvent, FocusLostEvent, StepEvent,
-                               CloseRequestEvent, MovedEvent, TimerEvent, WindowLostEvent>;
+                               CloseRequestEvent, MovedEvent, TimerEvent, WindowLostEvent, EscapeEvent>;
 
 }  // namespace ui

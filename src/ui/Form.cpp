@@ -15,6 +15,16 @@ void TForm::SetVisible(bool visible) {
   if (visible == Visible()) return;
   if (visible && OnShow) OnShow(this);
   TControl::SetVisible(visible);
+  if (!visible && requestedFocus_ != nullptr) {
+    requestedFocus_ = nullptr;
+    Notify(Aspect::Focus);
+  }
+}
+
+void TForm::FocusControl(TControl& control) {
+  if (!Visible()) return;
+  requestedFocus_ = &control;
+  Notify(Aspect::Focus);
 }
 
 void TForm::Close() {
@@ -29,6 +39,11 @@ void TForm::Close() {
 bool TForm::Deliver(const UserEvent& event) {
   if (std::holds_alternative<CloseRequestEvent>(event) || std::holds_alternative<WindowLostEvent>(event)) {
     Close();
+    return true;
+  }
+  if (std::holds_alternative<EscapeEvent>(event)) {
+    if (!OnEscape) return false;
+    OnEscape(this);
     return true;
   }
   if (const auto* moved = std::get_if<MovedEvent>(&event)) {

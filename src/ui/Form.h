@@ -52,11 +52,21 @@ class TForm : public TControl {
   void SetActivateOnShow(bool activate) { activateOnShow_ = activate; }
 
   // Showing runs OnShow first, then shows the window; setting the value it has does nothing.
+  // Hiding lets go of a focus asked for with FocusControl.
   void SetVisible(bool visible) override;
+
+  // The keyboard focus for the shown window, at `control` (one of its controls), as the user
+  // asked for it by a key or a command: the window takes the focus even where it does not when
+  // shown (ActivateOnShow), and keeps the keyboard until it is hidden. Each call asks again.
+  void FocusControl(TControl& control);
+  // The control FocusControl named, while the window is shown; nothing otherwise.
+  TControl* RequestedFocus() const { return requestedFocus_; }
 
   // The creation handler, run by TApplication::CreateForm once the form is built.
   std::function<void(TObject*)> OnCreate;
   std::function<void(TObject*)> OnShow;
+  // The Escape key pressed in the window.
+  std::function<void(TObject*)> OnEscape;
 
   // A close request: the main form ends the program, any other form hides (FormCloseRule).
   void Close();
@@ -69,6 +79,7 @@ class TForm : public TControl {
   TBorderStyle borderStyle_ = TBorderStyle::bsSingle;
   TFormStyle formStyle_ = TFormStyle::fsNormal;
   bool activateOnShow_ = true;
+  TControl* requestedFocus_ = nullptr;
 };
 
 }  // namespace ui

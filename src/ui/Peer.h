@@ -27,6 +27,7 @@ enum class Aspect {
   Color,
   Style,       // a control's other settings: alignment, read-only, border, auto size, tab stop ...
   WindowKind,  // a form's border style and form style: the kind of native window it needs
+  Focus,       // a form's keyboard focus asked for (TForm::FocusControl), or let go
 };
 
 class ControlPeer {

@@ -21,6 +21,7 @@ class SyncPeer : public ControlPeer {
       case Aspect::Color: ApplyColor(); break;
       case Aspect::Style: ApplyStyle(); break;
       case Aspect::WindowKind: ApplyWindowKind(); break;
+      case Aspect::Focus: ApplyFocus(); break;
     }
   }
 
@@ -50,6 +51,8 @@ class SyncPeer : public ControlPeer {
   virtual void ApplyWindowKind() {}
   virtual void ApplyChecked() {}
   virtual void ApplyLines() {}
+  // Not part of ApplyAll: the focus is asked for, never a state a new widget starts in.
+  virtual void ApplyFocus() {}
 };
 
 }  // namespace ui

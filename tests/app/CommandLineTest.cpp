@@ -100,6 +100,30 @@ TEST(CommandLineAnswerTest, NothingAskedStartsTheProgramAndPrintsNothing) {
   EXPECT_EQ(a.out + a.err, "");
 }
 
+// --show and --toggle hand their request to the running Marqel and end; with none running they
+// say so with status 1.
+TEST(CommandLineAnswerTest, ShowAndToggleAskTheRunningMarqel) {
+  for (ToolkitOptions toolkit : {Qt, None}) {
+    std::vector<StripRequest> sent;
+    const auto running = [&](StripRequest request) {
+      sent.push_back(request);
+      return true;
+    };
+    std::ostringstream out, err;
+    EXPECT_EQ(AnswerCommandLine({"--show"}, toolkit, out, err, running), 0);
+    EXPECT_EQ(AnswerCommandLine({"--toggle"}, toolkit, out, err, running), 0);
+    EXPECT_EQ(sent, (std::vector<StripRequest>{StripRequest::Show, StripRequest::Toggle}));
+    EXPECT_EQ(out.str() + err.str(), "");
+  }
+}
+
+TEST(CommandLineAnswerTest, ShowWithNoMarqelRunningSaysSoWithStatusOne) {
+  std::ostringstream out, err;
+  EXPECT_EQ(AnswerCommandLine({"--toggle"}, Qt, out, err, [](StripRequest) { return false; }), 1);
+  EXPECT_EQ(err.str(), "Marqel is not running on this display.\n");
+  EXPECT_EQ(out.str(), "");
+}
+
 TEST(CommandLineAnswerTest, AnOutputThatCannotBeWrittenFailsTheRequest) {
   std::ostringstream out, err;
   out.setstate(std::ios::badbit);  // as for marqel --version >/dev/full

@@ -75,13 +75,35 @@ GtkFormPeer::GtkFormPeer(TForm& form)
   ApplyAll();
 }
 
+namespace {
+
+// A window that takes the focus when shown takes the keyboard when the compositor gives it (a
+// click); one that was asked for the focus holds the keyboard until it is hidden.
+GtkLayerShellKeyboardMode KeyboardModeFor(const TForm& form) {
+  if (form.ActivateOnShow()) return GTK_LAYER_SHELL_KEYBOARD_MODE_ON_DEMAND;
+  return form.RequestedFocus() != nullptr ? GTK_LAYER_SHELL_KEYBOARD_MODE_EXCLUSIVE
+                                          : GTK_LAYER_SHELL_KEYBOARD_MODE_NONE;
+}
+
+}  // namespace
+
 bool GtkFormPeer::Framed() const { return form_.BorderStyle() == TBorderStyle::bsToolWindow; }
 
 void GtkFormPeer::ApplyWindowKind() {
   GtkWindow* window = GTK_WINDOW(Widget());
-  gtk_layer_set_keyboard_mode(window, form_.ActivateOnShow() ? GTK_LAYER_SHELL_KEYBOARD_MODE_ON_DEMAND
-                                                             : GTK_LAYER_SHELL_KEYBOARD_MODE_NONE);
+  gtk_layer_set_keyboard_mode(window, KeyboardModeFor(form_));
   ApplyBounds();
+}
+
+// A focus the user asked for takes the keyboard while the window is shown, also for one that
+// takes none when shown; hiding gives it back.
+void GtkFormPeer::ApplyFocus() {
+  GtkWindow* window = GTK_WINDOW(Widget());
+  gtk_layer_set_keyboard_mode(window, KeyboardModeFor(form_));
+  const TControl* control = form_.RequestedFocus();
+  if (control == nullptr) return;
+  gtk_window_present(window);
+  if (auto* peer = dynamic_cast<GtkControlPeer*>(control->Peer())) gtk_widget_grab_focus(peer->FocusWidget());
 }
 
 void GtkFormPeer::ApplyText() { gtk_window_set_title(GTK_WINDOW(Widget()), ToGtkText(form_.Caption()).c_str()); }
@@ -223,6 +245,10 @@ gboolean GtkFormPeer::OnKey(GtkWidget*, GdkEventKey* event, gpointer self) {
   }
   if (event->keyval == GDK_KEY_ISO_Left_Tab) {
     peer->Tab(false);
+    return TRUE;
+  }
+  if (event->keyval == GDK_KEY_Escape) {
+    Deliver(peer->form_, EscapeEvent{});
     return TRUE;
   }
   return FALSE;

@@ -35,6 +35,7 @@ class GtkFormPeer : public GtkControlPeer, public PeerContainer {
   void ApplyText() override;
   void ApplyColor() override;
   void ApplyFont() override {}
+  void ApplyFocus() override;
 
  private:
   static gboolean OnDrawFrame(GtkWidget* widget, cairo_t* cr, gpointer self);

@@ -10,6 +10,17 @@ GtkMemoPeer::GtkMemoPeer(TMemo& memo) : GtkControlPeer(memo, gtk_drawing_area_ne
   ApplyAll();
 }
 
+// A screen reader reads the rows as the widget's accessible name, one row a line.
+void GtkMemoPeer::ApplyLines() {
+  std::string rows;
+  for (const std::string& text : memo_.Lines().Lines()) {
+    if (!rows.empty()) rows += '\n';
+    rows += text;
+  }
+  atk_object_set_name(gtk_widget_get_accessible(Widget()), ToGtkText(rows).c_str());
+  gtk_widget_queue_draw(Widget());
+}
+
 gboolean GtkMemoPeer::OnDraw(GtkWidget* widget, cairo_t* cr, gpointer self) {
   const TMemo& memo = static_cast<GtkMemoPeer*>(self)->memo_;
   const int width = gtk_widget_get_allocated_width(widget);

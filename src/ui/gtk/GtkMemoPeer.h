@@ -14,7 +14,7 @@ class GtkMemoPeer : public GtkControlPeer {
   static constexpr int kRowPitch = 13;
 
  protected:
-  void ApplyLines() override { gtk_widget_queue_draw(Widget()); }
+  void ApplyLines() override;
   void ApplyStyle() override {
     GtkControlPeer::ApplyStyle();
     gtk_widget_queue_draw(Widget());

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -42,6 +43,14 @@ class FormWindow : public QWidget {
   void showEvent(QShowEvent* event) override {
     QWidget::showEvent(event);
     if (peer != nullptr) peer->NativeFrameKnown();
+  }
+  // Escape from any widget of the window ends here; the check box and the buttons leave it.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (peer != nullptr && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      peer->NativeEscape();
+      return;
+    }
+    QWidget::keyPressEvent(event);
   }
   // Tab and Backtab from any widget of the window end here.
   bool focusNextPrevChild(bool next) override {
@@ -210,6 +219,19 @@ void QtFormPeer::NativeCloseRequested() { Deliver(form_, CloseRequestEvent{}); }
 const TControl* QtFormPeer::FocusedControl() const {
   const QtControlPeer* focused = Holding(Widget()->focusWidget());
   return focused == nullptr ? nullptr : &focused->Control();
+}
+
+void QtFormPeer::NativeEscape() { Deliver(form_, EscapeEvent{}); }
+
+// A focus the user asked for: the window is activated, also one that shows without activating.
+// Qt defers the activation of a window that is not mapped yet until it is.
+void QtFormPeer::ApplyFocus() {
+  const TControl* control = form_.RequestedFocus();
+  if (control == nullptr) return;
+  QWidget* window = Widget();
+  window->raise();
+  window->activateWindow();
+  Focus(*control, Qt::OtherFocusReason);
 }
 
 void QtFormPeer::NativeTab(bool forward) {

@@ -34,6 +34,7 @@ class QtFormPeer : public QtControlPeer {
   void NativeCloseRequested();
   // Tab (forward) or Backtab: the focus goes to the next stop of the form's tab order.
   void NativeTab(bool forward);
+  void NativeEscape();
   // The server says the X window `window` was destroyed. A window that Qt replaced itself is no
   // longer the peer's and no loss; the peer's current window destroyed by another program is: a
   // new native window is made, and the form is told.
@@ -44,6 +45,7 @@ class QtFormPeer : public QtControlPeer {
   void ApplyVisible() override;
   void ApplyText() override;
   void ApplyWindowKind() override;
+  void ApplyFocus() override;
 
  private:
   bool FrameChanged();

@@ -126,7 +126,16 @@ QtMemoPeer::QtMemoPeer(TMemo& memo) : QtControlPeer(memo, new MemoWidget(ParentW
   ApplyAll();
 }
 
-void QtMemoPeer::ApplyLines() { Widget()->update(); }
+// A screen reader reads the rows as the widget's name, one row a line.
+void QtMemoPeer::ApplyLines() {
+  QString rows;
+  for (const std::string& text : static_cast<const TMemo&>(Control()).Lines().Lines()) {
+    if (!rows.isEmpty()) rows += QLatin1Char('\n');
+    rows += ToQString(text);
+  }
+  Widget()->setAccessibleName(rows);
+  Widget()->update();
+}
 
 void QtMemoPeer::ApplyStyle() {
   QtControlPeer::ApplyStyle();

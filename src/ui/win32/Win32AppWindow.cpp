@@ -53,6 +53,12 @@ void Win32AppWindow::Tick(UINT_PTR id) {
   tick();
 }
 
+const char* Win32AppWindow::ClassName() { return kClassName; }
+
+void Win32AppWindow::OnMessage(UINT message, std::function<void(WPARAM)> handler) {
+  handlers_[message] = std::move(handler);
+}
+
 LRESULT CALLBACK Win32AppWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
@@ -79,6 +85,10 @@ LRESULT Win32AppWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
       if (wParam != FALSE && Application != nullptr) Application->Terminate();
       return 0;
     default:
+      if (const auto handler = handlers_.find(message); handler != handlers_.end()) {
+        handler->second(wParam);
+        return 0;
+      }
       return DefWindowProcA(hwnd_, message, wParam, lParam);
   }
 }

@@ -21,6 +21,13 @@ class Win32AppWindow {
 
   HWND Handle() const { return hwnd_; }
 
+  // The window's class, by which another process of the program finds it (FindWindowA).
+  static const char* ClassName();
+
+  // Calls `handler` with the message's wParam whenever `message` (a registered message that
+  // another process posts) arrives.
+  void OnMessage(UINT message, std::function<void(WPARAM)> handler);
+
   void ShowTaskBarEntry(bool shown, const std::string& title);
 
   // Calls `tick` every `milliseconds` from the message loop until stopped; starting a running
@@ -36,6 +43,7 @@ class Win32AppWindow {
   HWND hwnd_ = nullptr;
   UINT_PTR nextTimerId_ = 1;
   std::map<UINT_PTR, std::function<void()>> timers_;
+  std::map<UINT, std::function<void(WPARAM)>> handlers_;
 };
 
 }  // namespace ui::win32

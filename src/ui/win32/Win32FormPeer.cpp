@@ -61,6 +61,15 @@ Win32FormPeer::~Win32FormPeer() {
   ForgetWindowDpi(Handle());
 }
 
+// A focus the user asked for: the window comes to the foreground, also one that shows without
+// activating; the program that asked (marqel.exe --show) allowed it first.
+void Win32FormPeer::ApplyFocus() {
+  const TControl* control = form_.RequestedFocus();
+  if (control == nullptr) return;
+  SetForegroundWindow(Handle());
+  if (auto* peer = dynamic_cast<Win32WindowPeer*>(control->Peer())) SetFocus(peer->Handle());
+}
+
 // Win32 cannot make a window topmost through its extended style alone: the z-order is set
 // with the frame change.
 void Win32FormPeer::ApplyWindowKind() {

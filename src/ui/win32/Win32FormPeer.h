@@ -31,6 +31,7 @@ class Win32FormPeer : public Win32WindowPeer {
   void ApplyBounds() override;
   void ApplyVisible() override;
   void ApplyWindowKind() override;
+  void ApplyFocus() override;
   void ApplyFont() override {}
   // A top-level window's input is the system's to switch off and on again (the error box does,
   // while it is up): the form leaves it alone.

@@ -89,7 +89,7 @@ std::unique_ptr<TimerPeer> Win32WidgetSet::CreateTimerPeer(TTimer& timer) {
 void Win32WidgetSet::RunLoop() {
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    if (HandleTabKey(message) || HandleArrowKey(message)) continue;
+    if (HandleTabKey(message) || HandleArrowKey(message) || HandleEscapeKey(message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
@@ -137,6 +137,13 @@ bool Win32WidgetSet::HandleArrowKey(const MSG& message) {
   if (radio == nullptr) return false;
   ArrowFrom(*radio, key == VK_DOWN || key == VK_RIGHT, FocusWindow);
   return true;
+}
+
+// Escape in a form goes to the form; a form that does nothing with it leaves it to the control.
+bool Win32WidgetSet::HandleEscapeKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_ESCAPE) return false;
+  auto* form = dynamic_cast<Win32FormPeer*>(Win32WindowPeer::FromHandle(GetAncestor(message.hwnd, GA_ROOT)));
+  return form != nullptr && Deliver(form->Form(), EscapeEvent{});
 }
 
 bool Win32WidgetSet::HandleTabKey(const MSG& message) {

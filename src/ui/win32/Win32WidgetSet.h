@@ -33,6 +33,10 @@ class Win32WidgetSet : public WidgetSet {
 
   HINSTANCE Instance() const { return instance_; }
   HWND AppWindow() const { return appWindow_.Handle(); }
+  // See Win32AppWindow::OnMessage.
+  void OnPostedMessage(UINT message, std::function<void(WPARAM)> handler) {
+    appWindow_.OnMessage(message, std::move(handler));
+  }
   Win32Look& Look() { return look_; }
 
   // A form was shown or hidden (or has gone): the task bar entry follows.
@@ -43,6 +47,7 @@ class Win32WidgetSet : public WidgetSet {
   // group of radio buttons (ui/TabOrder.h).
   bool HandleTabKey(const MSG& message);
   bool HandleArrowKey(const MSG& message);
+  bool HandleEscapeKey(const MSG& message);
 
   HINSTANCE instance_;
   Win32Look look_;
