@@ -2,10 +2,15 @@
 """Checks that no file under src/ includes a file of a higher layer.
 
 The folders, lowest first: ui < host < format < accel < prefs < strip < app. A folder's
-subfolders (ui/qt, host/linux, ...) belong to it, except that the peer sets (ui/qt, ui/win32,
-ui/gtk) sit beside the layer they serve and may include only ui/. Inside ui/ the files are
-ordered too: base, then controls, then forms, then the application. Prints every offending
-include and exits 1 when there is one.
+subfolders (host/linux, prefs/registry, ...) belong to it. The peer sets (ui/qt, ui/win32,
+ui/gtk) sit beside the layers they serve: a peer set includes only ui/ and itself, and only
+src/app (which picks the set) and the set itself include it.
+
+Inside ui/ the files are ordered too: base, then controls, then forms, then the application.
+Inside a peer set: its toolkit helpers (text conversion, look, native wrappers), then the
+widget set's header (the services its peers share), then the peers, then the widget set's
+source (the factory that makes them). Prints every offending include and exits 1 when there
+is one.
 """
 import pathlib
 import re
@@ -25,12 +30,43 @@ UI_LEVELS = {
 UI_ORDER = ["base", "controls", "forms", "application"]
 UI_LEVEL_OF = {name: UI_ORDER.index(level) for level, names in UI_LEVELS.items() for name in names}
 
+PEER_SET = re.compile(r"ui/(qt|win32|gtk)/")
+PEER_SET_ORDER = ["helpers", "widget set header", "peers", "factory"]
+# Files of a peer set that serve its peers and so stand at their level, though not named Peer.
+PEER_SUPPORT = {"QtWindowWatch", "Win32ChildMessages"}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
 def layer(path):
     """The folder rank of a path below src/ ("ui/qt/X.h" counts as ui)."""
     return FOLDERS.index(path.split("/")[0]) if path.split("/")[0] in FOLDERS else None
+
+
+def peer_set_level(path):
+    """The level of a file inside its peer set, from its name."""
+    file = pathlib.PurePosixPath(path)
+    if file.stem.endswith("WidgetSet"):
+        return PEER_SET_ORDER.index("factory" if file.suffix == ".cpp" else "widget set header")
+    if "Peer" in file.stem or file.stem in PEER_SUPPORT:
+        return PEER_SET_ORDER.index("peers")
+    return PEER_SET_ORDER.index("helpers")
+
+
+def peer_set_problem(here, resolved):
+    """What is wrong with an include by a file of a peer set, or None."""
+    mine = PEER_SET.match(here)
+    if resolved.split("/")[0] != "ui":
+        return f"{here}: includes {resolved} (a peer set includes only ui/ and itself)"
+    theirs = PEER_SET.match(resolved)
+    if not theirs:
+        return None
+    if theirs.group(0) != mine.group(0):
+        return f"{here}: includes {resolved} (a peer set includes only ui/ and itself)"
+    if peer_set_level(resolved) > peer_set_level(here):
+        return (f"{here}: includes {resolved}, a higher level of {mine.group(0)[:-1]} "
+                f"({PEER_SET_ORDER[peer_set_level(here)]} < {PEER_SET_ORDER[peer_set_level(resolved)]})")
+    return None
 
 
 def main(src):
@@ -52,11 +88,13 @@ def main(src):
             to = layer(resolved)
             if to is None:
                 continue
-            peer_set = re.match(r"ui/(qt|win32|gtk)/", here)
-            if peer_set:
-                if resolved.split("/")[0] != "ui" or (
-                        re.match(r"ui/(qt|win32|gtk)/", resolved) and not resolved.startswith(peer_set.group(0))):
-                    problems.append(f"{here}: includes {resolved} (a peer set includes only ui/ and itself)")
+            if PEER_SET.match(here):
+                problem = peer_set_problem(here, resolved)
+                if problem:
+                    problems.append(problem)
+                continue
+            if PEER_SET.match(resolved) and folder != "app":
+                problems.append(f"{here}: includes {resolved} (only src/app picks a peer set)")
                 continue
             if to > layer(here):
                 problems.append(f"{here}: includes {resolved}, a higher layer")

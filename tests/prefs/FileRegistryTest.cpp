@@ -480,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(
         OwnFileCase{"a link to a file", ".tmp",
                     [](const std::string& p) {
                       WriteFile(p + ".target", "elsewhere");
-                      ::symlink((p + ".target").c_str(), p.c_str());
+                      ASSERT_EQ(::symlink((p + ".target").c_str(), p.c_str()), 0);
                     }},
         OwnFileCase{"a FIFO", ".lock", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }},
         OwnFileCase{"a folder", ".lock", [](const std::string& p) { std::filesystem::create_directory(p); }}));

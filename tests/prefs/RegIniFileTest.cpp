@@ -55,23 +55,33 @@ TEST_P(TypedReads, GiveTheNumberTheDefaultOrTheError) {
   EXPECT_EQ(message == "(no error)" ? result : message, GetParam().result) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, TypedReads,
-    ::testing::Values(
-        TypedCase{"text", RegistryValue::Text("27"), "27"},
-        TypedCase{"expandable text, read as plain text", {ValueType::ExpandString, "0x1B\0"s}, "27"},
-        TypedCase{"text without its NUL", {ValueType::String, "27"}, "27"},
-        TypedCase{"text with data after the NUL", {ValueType::String, "5\0" "7\0"s}, "5"},
-        TypedCase{"empty text", RegistryValue::Text(""), "99"},
-        TypedCase{"no data at all", {ValueType::String, ""}, "99"},
-        TypedCase{"no number", RegistryValue::Text("abc"), "99"},
-        TypedCase{"a 32-bit number type", {ValueType::Dword, "\x1b\0\0\0"s}, "Invalid data type for 'shift'"},
-        TypedCase{"binary", {ValueType::Binary, "27"}, "Invalid data type for 'shift'"},
-        TypedCase{"no type and no data", {ValueType::None, ""}, "99"},
-        TypedCase{"a 32-bit number type without data", {ValueType::Dword, ""}, "99"},
-        TypedCase{"no type, with data", {ValueType::None, "27"}, "Invalid data type for 'shift'"},
-        TypedCase{"several texts", {ValueType::MultiString, "27\0\0"s}, "Invalid data type for 'shift'"},
-        TypedCase{"a 64-bit number type", {ValueType::Qword, "\x1b\0\0\0\0\0\0\0"s}, "Invalid data type for 'shift'"}));
+// Member by member: mingw's GCC 12 warns of an uninitialised string when the value is
+// brace-initialised inside the table.
+RegistryValue Stored(ValueType type, std::string data) {
+  RegistryValue value;
+  value.Type = type;
+  value.Data = std::move(data);
+  return value;
+}
+
+const TypedCase kTypedCases[] = {
+    TypedCase{"text", RegistryValue::Text("27"), "27"},
+    TypedCase{"expandable text, read as plain text", Stored(ValueType::ExpandString, "0x1B\0"s), "27"},
+    TypedCase{"text without its NUL", Stored(ValueType::String, "27"), "27"},
+    TypedCase{"text with data after the NUL", Stored(ValueType::String, "5\0" "7\0"s), "5"},
+    TypedCase{"empty text", RegistryValue::Text(""), "99"},
+    TypedCase{"no data at all", Stored(ValueType::String, ""), "99"},
+    TypedCase{"no number", RegistryValue::Text("abc"), "99"},
+    TypedCase{"a 32-bit number type", Stored(ValueType::Dword, "\x1b\0\0\0"s), "Invalid data type for 'shift'"},
+    TypedCase{"binary", Stored(ValueType::Binary, "27"), "Invalid data type for 'shift'"},
+    TypedCase{"no type and no data", Stored(ValueType::None, ""), "99"},
+    TypedCase{"a 32-bit number type without data", Stored(ValueType::Dword, ""), "99"},
+    TypedCase{"no type, with data", Stored(ValueType::None, "27"), "Invalid data type for 'shift'"},
+    TypedCase{"several texts", Stored(ValueType::MultiString, "27\0\0"s), "Invalid data type for 'shift'"},
+    TypedCase{"a 64-bit number type", Stored(ValueType::Qword, "\x1b\0\0\0\0\0\0\0"s), "Invalid data type for 'shift'"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, TypedReads, ::testing::ValuesIn(kTypedCases));
 
 TEST_F(RegIniFileTest, DataThatCannotBeReadIsAnError) {
   registry.Store("sensitivity", "27");

@@ -59,7 +59,7 @@ TEST_P(SingleDrive, GivesItsOwnRowsAndAddsOnlyWhatIsLocalAndReadable) {
             (std::vector<std::string>{"C:FIRST", c.labelRow, "G:LAST", "", "Total(Locally):"}));
   EXPECT_EQ(Rows(*Form1->Memo2),
             (std::vector<std::string>{"100 MB", c.sizeRow, "300 MB", "",
-                                      std::to_string(400 + c.addsToTotal / kMB) + " MB"}));
+                                  std::to_string(400 + c.addsToTotal / kMB) + " MB"}));
 }
 
 DiskFreeSpace Space(std::uint64_t freeBytes, std::uint64_t totalBytes) {
@@ -68,32 +68,41 @@ DiskFreeSpace Space(std::uint64_t freeBytes, std::uint64_t totalBytes) {
 
 const std::string kLongLabel = "A_LABEL_OF_32_CHARACTERS_EXACTLY";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SingleDrive,
-    ::testing::Values(
-        DriveCase{"Fixed", {DriveType::Fixed, "WORK", Space(50 * kMB, 60 * kMB)}, "E:WORK", "50 MB", 50 * kMB},
-        DriveCase{"EmptyLabel", {DriveType::Fixed, "", Space(50 * kMB, 60 * kMB)}, "E:", "50 MB", 50 * kMB},
-        DriveCase{"Removable", {DriveType::Removable, "STICK", Space(8 * kMB, 9 * kMB)}, "E:STICK", "8 MB", 8 * kMB},
-        DriveCase{"UnknownKind", {DriveType::Unknown, "ODD", Space(8 * kMB, 9 * kMB)}, "E:ODD", "8 MB", 8 * kMB},
-        DriveCase{"RamDisk", {DriveType::RamDisk, "RAM", Space(8 * kMB, 9 * kMB)}, "E:RAM", "8 MB", 8 * kMB},
-        DriveCase{"RemoteShare", {DriveType::Remote, "SHARE", Space(70 * kMB, 80 * kMB)}, "--E:SHARE", "70 MB", 0},
-        DriveCase{"NoMedium", {DriveType::CdRom, std::nullopt, Space(70 * kMB, 80 * kMB)}, "E: (no disk)", "", 0},
-        // Mended: a label of 21 to 32 characters is shown, and the marker text is a label like any other.
-        DriveCase{"LabelOf21Characters",
-                  {DriveType::Fixed, "TWENTY_ONE_CHARACTERS", Space(50 * kMB, 60 * kMB)},
-                  "E:TWENTY_ONE_CHARACTERS", "50 MB", 50 * kMB},
-        DriveCase{"LabelOf32Characters",
-                  {DriveType::Fixed, kLongLabel, Space(50 * kMB, 60 * kMB)}, "E:" + kLongLabel, "50 MB", 50 * kMB},
-        DriveCase{"LabelThatIsTheMarkerText",
-                  {DriveType::Fixed, "dfg4r", Space(50 * kMB, 60 * kMB)}, "E:dfg4r", "50 MB", 50 * kMB},
-        // Mended: a failed free-space query shows no sizes rather than the previous drive's.
-        DriveCase{"FreeSpaceQueryFails", {DriveType::Fixed, "BROKEN", std::nullopt}, "E:BROKEN", "", 0},
-        DriveCase{"RemoteFreeSpaceQueryFails", {DriveType::Remote, "GONE", std::nullopt}, "--E:GONE", "", 0},
-        // A label is the system's text up to its first zero byte.
-        DriveCase{"LabelWithZeroByte",
-                  {DriveType::Fixed, std::string("CUT\0OFF", 7), Space(50 * kMB, 60 * kMB)}, "E:CUT", "50 MB",
-                  50 * kMB}),
-    [](const auto& info) { return std::string(info.param.name); });
+// Member by member: GCC 12 warns of an uninitialised optional when the drive is brace-initialised
+// inside the table.
+FakeDrive Drive(DriveType type, std::optional<std::string> label, std::optional<DiskFreeSpace> space) {
+  FakeDrive drive;
+  drive.Type = type;
+  drive.Label = std::move(label);
+  drive.Space = space;
+  return drive;
+}
+
+const DriveCase kDriveCases[] = {
+    DriveCase{"Fixed", Drive(DriveType::Fixed, "WORK", Space(50 * kMB, 60 * kMB)), "E:WORK", "50 MB", 50 * kMB},
+    DriveCase{"EmptyLabel", Drive(DriveType::Fixed, "", Space(50 * kMB, 60 * kMB)), "E:", "50 MB", 50 * kMB},
+    DriveCase{"Removable", Drive(DriveType::Removable, "STICK", Space(8 * kMB, 9 * kMB)), "E:STICK", "8 MB", 8 * kMB},
+    DriveCase{"UnknownKind", Drive(DriveType::Unknown, "ODD", Space(8 * kMB, 9 * kMB)), "E:ODD", "8 MB", 8 * kMB},
+    DriveCase{"RamDisk", Drive(DriveType::RamDisk, "RAM", Space(8 * kMB, 9 * kMB)), "E:RAM", "8 MB", 8 * kMB},
+    DriveCase{"RemoteShare", Drive(DriveType::Remote, "SHARE", Space(70 * kMB, 80 * kMB)), "--E:SHARE", "70 MB", 0},
+    DriveCase{"NoMedium", Drive(DriveType::CdRom, std::nullopt, Space(70 * kMB, 80 * kMB)), "E: (no disk)", "", 0},
+    // Mended: a label of 21 to 32 characters is shown, and the marker text is a label like any other.
+    DriveCase{"LabelOf21Characters", Drive(DriveType::Fixed, "TWENTY_ONE_CHARACTERS", Space(50 * kMB, 60 * kMB)),
+              "E:TWENTY_ONE_CHARACTERS", "50 MB", 50 * kMB},
+    DriveCase{"LabelOf32Characters", Drive(DriveType::Fixed, kLongLabel, Space(50 * kMB, 60 * kMB)),
+              "E:" + kLongLabel, "50 MB", 50 * kMB},
+    DriveCase{"LabelThatIsTheMarkerText", Drive(DriveType::Fixed, "dfg4r", Space(50 * kMB, 60 * kMB)), "E:dfg4r",
+              "50 MB", 50 * kMB},
+    // Mended: a failed free-space query shows no sizes rather than the previous drive's.
+    DriveCase{"FreeSpaceQueryFails", Drive(DriveType::Fixed, "BROKEN", std::nullopt), "E:BROKEN", "", 0},
+    DriveCase{"RemoteFreeSpaceQueryFails", Drive(DriveType::Remote, "GONE", std::nullopt), "--E:GONE", "", 0},
+    // A label is the system's text up to its first zero byte.
+    DriveCase{"LabelWithZeroByte", Drive(DriveType::Fixed, std::string("CUT\0OFF", 7), Space(50 * kMB, 60 * kMB)),
+              "E:CUT", "50 MB", 50 * kMB},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SingleDrive, ::testing::ValuesIn(kDriveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using DriveTableTest = StripFixture;
 

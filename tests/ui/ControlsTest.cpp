@@ -71,7 +71,9 @@ TEST_P(SettingChanges, TellThePeerOnceAndNothingWhenTheValueIsTheSame) {
   GetParam().set(*form);
   EXPECT_EQ(peer->changes, before) << "the same value again";
   for (ui::Aspect other : {ui::Aspect::Style, ui::Aspect::WindowKind}) {
-    if (other != GetParam().aspect) EXPECT_EQ(peer->changes[other], 0);
+    if (other != GetParam().aspect) {
+      EXPECT_EQ(peer->changes[other], 0);
+    }
   }
   EXPECT_EQ(peer->changes[GetParam().aspect], 1);
 }

@@ -316,7 +316,9 @@ TEST_P(InstalledFaceTest, IsThereAndIsTheFaceDrawn) {
   DeleteObject(font);
   ReleaseDC(nullptr, dc);
   EXPECT_STREQ(face, GetParam());
-  if (lstrcmpA(GetParam(), "MS Sans Serif") == 0) EXPECT_EQ(metrics.tmHeight, 13);
+  if (lstrcmpA(GetParam(), "MS Sans Serif") == 0) {
+    EXPECT_EQ(metrics.tmHeight, 13);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, InstalledFaceTest, ::testing::Values("MS Sans Serif", "Marlett"),
