@@ -31,6 +31,13 @@ gboolean OnTerminationSignal(gint, GIOCondition, gpointer) {
   return G_SOURCE_CONTINUE;
 }
 
+// The display a Wayland client opens: WAYLAND_DISPLAY, or "wayland-0" when it is unset.
+std::string WaylandDisplayOpened() {
+  const char* name = std::getenv("WAYLAND_DISPLAY");
+  return name != nullptr && *name != '\0' ? name : "wayland-0";
+}
+
+
 }  // namespace
 
 int RunLayerShellSession(int argc, char** argv) {
@@ -47,7 +54,7 @@ int RunLayerShellSession(int argc, char** argv) {
   unsetenv("GDK_SCALE");
   unsetenv("GDK_DPI_SCALE");
   if (!gtk_init_check(&argc, &argv)) {
-    std::fprintf(stderr, "Marqel could not open the Wayland display.\n");
+    std::fprintf(stderr, "Marqel could not open the Wayland display \"%s\".\n", WaylandDisplayOpened().c_str());
     return 1;
   }
   g_set_prgname("example.marqel.Marqel");

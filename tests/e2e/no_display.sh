@@ -33,5 +33,8 @@ expect_refusal "$wayland \"$E2E_DIR/none\" (No such file or directory), nor an X
   DISPLAY=:4095 WAYLAND_DISPLAY="$E2E_DIR/none"
 expect_refusal "$wayland \"wayland-0\" (No such file or directory), nor an X11 display (DISPLAY is not set)" \
   -u DISPLAY -u WAYLAND_DISPLAY XDG_SESSION_TYPE=wayland
+# The Wayland program, handed a display that went away after the choice, names it too.
+MARQEL_BIN="$(dirname "$MARQEL_BIN")/marqel-layer-shell"
+expect_refusal "$wayland \"wayland-9\"." -u DISPLAY WAYLAND_DISPLAY=wayland-9
 [ -e "$XDG_CONFIG_HOME/marqel" ] && fail "a start without a display created $XDG_CONFIG_HOME/marqel"
 echo "PASS"

@@ -32,9 +32,14 @@ hide() {
   go 600 600
   until_rect none "the strip hidden"
 }
+# The "?" click is given a second time when the first one came to nothing, as it has twice on a
+# loaded machine (the cause is not known). "?" itself is the layer-shell test's.
 choose_view() {
   click "$((W - 23))" "$((Y + 8))"
-  until_rect "231 147 226 282" "the preferences window"
+  if ! (until_rect "231 147 226 282" "the preferences window") 2>/dev/null; then
+    click "$((W - 23))" "$((Y + 8))"
+    until_rect "231 147 226 282" "the preferences window"
+  fi
   click "$((231 + 8 + 16 + 6))" "$((147 + 8 + 40 + 16 * ($1 - 1) + 8))"
   click "$((231 + 147 + 31))" "$((147 + 152 + 24))"
   until_rect none "once OK closed the preferences"
