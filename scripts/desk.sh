@@ -56,6 +56,10 @@ desk_drive() {  # desk_drive FOLDER SOURCE TYPE TOTAL_GB FREE_GB LABEL
 
 desk_up() {
   local desk=$1 sys dev entry
+  # Everything of the desk lies in a tmpfs of the namespace's own; desk_down lets it go and
+  # takes the empty folder away.
+  mount -t tmpfs marqel-desk "$desk" || return 1
+  DESK_FOLDER=$desk
   sys=$desk/sys-block dev=$desk/dev
   mkdir -p "$sys" "$dev"
   mount -t tmpfs desk-sys "$sys" && mount -t tmpfs desk-dev "$dev" || return 1
@@ -103,6 +107,11 @@ desk_wine_drives() {  # desk_wine_drives DESK PREFIX (with Wine's environment se
 }
 
 desk_down() {
-  [ ${#DESK_PIDS[@]} -gt 0 ] && kill "${DESK_PIDS[@]}" 2>/dev/null
+  [ ${#DESK_PIDS[@]} -gt 0 ] && kill "${DESK_PIDS[@]}" 2>/dev/null && wait "${DESK_PIDS[@]}" 2>/dev/null
+  DESK_PIDS=()
+  if [ -n "${DESK_FOLDER:-}" ]; then
+    umount -l "$DESK_FOLDER" 2>/dev/null && rmdir "$DESK_FOLDER" 2>/dev/null
+    DESK_FOLDER=
+  fi
   return 0
 }

@@ -26,7 +26,7 @@ if desk_in_namespace; then
   desk_wine_drives "$DESK" "$prefix" || fail "the desk's drives could not be given to Wine"
 fi
 start_display
-trap 'stop_program; wine_set_driver null; stop_display; desk_down' EXIT
+trap 'stop_program; desk_down; wine_set_driver null; stop_display' EXIT
 wine_set_driver x11 || fail "the X11 driver could not be chosen"
 wine reg delete 'HKCU\Software\Marqel' /f >/dev/null 2>&1  # the designed settings: no Tivrel
 wineserver -w
