@@ -10,6 +10,12 @@
 ;
 ; Silent use: marqel-setup.exe /S [/NOAUTOSTART] [/D=folder]
 ;             uninstall.exe /S [/REMOVESETTINGS]
+;
+; The uninstaller is a file of its own, with its own version resource ("Marqel 1.0.0
+; uninstaller"), in two steps: -DUNINSTALLER_WRITER makes a program that only writes the
+; uninstaller beside itself and ends, and the installer made with -DUNINSTALLER=uninstall.exe
+; carries that file. Without either, the installer writes its uninstaller itself, which then
+; has the installer's version resource.
 Unicode true
 ManifestDPIAware true
 RequestExecutionLevel user
@@ -38,7 +44,11 @@ VIAddVersionKey "ProductVersion" "${VERSION}"
 VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "CompanyName" "${PUBLISHER}"
 VIAddVersionKey "LegalCopyright" "Copyright (c) the Marqel developers. MIT licence."
-VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} setup"
+!ifdef UNINSTALLER_WRITER
+  VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} uninstaller"
+!else
+  VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} setup"
+!endif
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -56,9 +66,13 @@ VIAddVersionKey "FileDescription" "${PRODUCT} ${VERSION} setup"
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 
-!insertmacro MUI_UNPAGE_CONFIRM
-!insertmacro MUI_UNPAGE_COMPONENTS
-!insertmacro MUI_UNPAGE_INSTFILES
+!ifndef UNINSTALLER
+  !insertmacro MUI_UNPAGE_CONFIRM
+  ; Uninstalling takes no space: the components page does not say "Space required".
+  !define MUI_PAGE_CUSTOMFUNCTION_SHOW un.HideSpaceRequired
+  !insertmacro MUI_UNPAGE_COMPONENTS
+  !insertmacro MUI_UNPAGE_INSTFILES
+!endif
 
 !insertmacro MUI_LANGUAGE "English"
 
@@ -106,7 +120,9 @@ Function ${un}EndMarqelAt
 FunctionEnd
 !macroend
 !insertmacro EndMarqelAt ""
-!insertmacro EndMarqelAt "un."
+!ifndef UNINSTALLER
+  !insertmacro EndMarqelAt "un."
+!endif
 
 ; The folder of an earlier install, from the list of installed programs; empty when there is none.
 Var EarlierInstDir
@@ -116,6 +132,7 @@ Var EarlierInstDir
 ; one install, the one the list of installed programs names.
 Section "Marqel" SecProgram
   SectionIn RO
+  ReadRegStr $EarlierInstDir HKCU "${UNINSTALL_KEY}" "InstallLocation"
   Push "$INSTDIR\marqel.exe"
   Call EndMarqelAt
   ${If} $EarlierInstDir != ""
@@ -130,7 +147,11 @@ Section "Marqel" SecProgram
   SetOutPath "$INSTDIR"
   File "/oname=marqel.exe" "${EXE}"
   File "/oname=LICENSE.txt" "${LICENSE}"
-  WriteUninstaller "$INSTDIR\uninstall.exe"
+  !ifdef UNINSTALLER
+    File "/oname=uninstall.exe" "${UNINSTALLER}"
+  !else
+    WriteUninstaller "$INSTDIR\uninstall.exe"
+  !endif
   CreateShortcut "$SMPROGRAMS\Marqel.lnk" "$INSTDIR\marqel.exe" "" "$INSTDIR\marqel.exe" 0 \
     SW_SHOWNORMAL "" "Drives, free space, memory and the time at the left screen edge"
 SectionEnd
@@ -171,9 +192,15 @@ Section "-Restart"
   ${EndIf}
 SectionEnd
 
+!ifdef UNINSTALLER_WRITER
+Function .onInit
+  WriteUninstaller "$EXEDIR\uninstall.exe"
+  SetErrorLevel 0
+  Quit
+FunctionEnd
+!else
 Function .onInit
   SetShellVarContext current
-  ReadRegStr $EarlierInstDir HKCU "${UNINSTALL_KEY}" "InstallLocation"
   ${GetParameters} $R0
   ClearErrors
   ${GetOptions} $R0 "/NOAUTOSTART" $R1
@@ -181,7 +208,9 @@ Function .onInit
     !insertmacro UnselectSection ${SecAutostart}
   ${EndIf}
 FunctionEnd
+!endif
 
+!ifndef UNINSTALLER
 Section "un.Marqel" SecUnProgram
   SectionIn RO
   Push "$INSTDIR\marqel.exe"
@@ -208,3 +237,10 @@ Function un.onInit
     !insertmacro SelectSection ${SecUnSettings}
   ${EndIf}
 FunctionEnd
+
+Function un.HideSpaceRequired
+  FindWindow $0 "#32770" "" $HWNDPARENT
+  GetDlgItem $0 $0 1023  ; the components page's "Space required" line
+  ShowWindow $0 ${SW_HIDE}
+FunctionEnd
+!endif

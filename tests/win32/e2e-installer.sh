@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, as a user meets it:
-#   e2e-installer.sh MARQEL_SETUP_EXE VERSION WINE_PREFIX HOMEPAGE CONTACT
+#   e2e-installer.sh MARQEL_SETUP_EXE VERSION WINE_PREFIX HOMEPAGE CONTACT WINDOW_TEXTS_EXE HOMEPAGE CONTACT
 # 1. The installer carries the version resource and the icon.
 # 2. A silent install (/S) puts marqel.exe, the licence and the uninstaller under the user's
 #    local programs folder, a Start-menu shortcut, the Run value and the entry in the list of
-#    installed programs (name, version, publisher, the build's addresses, icon, size); the uninstaller carries the
-#    version resource and the icon too.
+#    installed programs (name, version, publisher, the build's addresses, icon, size); the uninstaller carries a
+#    version resource of its own, which calls it the uninstaller, and the icon.
 # 3. The installed program, started from there, reveals its strip at the left screen edge.
 # 4. A silent uninstall while it runs ends it (status 0), then leaves no file, shortcut or key,
 #    and keeps HKCU\Software\Marqel.
@@ -17,8 +17,9 @@
 #    earlier folder is started again from the new one.
 # 8. The uninstaller ends only the Marqel it removes: a portable copy running from another
 #    folder goes on.
+# 9. The uninstaller shown, not silent: its page of components says nothing of space needed.
 set -u
-setup=$1 version=$2 prefix=$3 homepage=$4 contact=$5
+setup=$1 version=$2 prefix=$3 homepage=$4 contact=$5 window_texts=$6
 exe=marqel.exe  # the name Wine gives the program's X windows
 . "$(dirname "$0")/wine-e2e-lib.sh"
 
@@ -41,13 +42,16 @@ runs_from() {
 }
 runs_not_from() { ! runs_from "$1"; }
 
-# expect_resources FILE WHAT: the version resource names Marqel and its version; an icon is in.
+# expect_resources FILE WHAT DESCRIPTION: the version resource names Marqel, its version and
+# what the file is; an icon is in.
 expect_resources() {
   local resources
   resources=$(i686-w64-mingw32-windres -i "$1" -O rc 2>/dev/null) || fail "the $2's resources cannot be read"
   grep -q 'Type: version' <<<"$resources" || fail "the $2 has no version resource"
   grep -qF "VALUE \"ProductName\", \"Marqel\"" <<<"$resources" || fail "the $2's version resource does not name Marqel"
   grep -qF "VALUE \"ProductVersion\", \"$version\"" <<<"$resources" || fail "the $2's version is not $version"
+  grep -qF "VALUE \"FileDescription\", \"$3\"" <<<"$resources" ||
+    fail "the $2 is not described as '$3': $(grep FileDescription <<<"$resources")"
   grep -q 'Type: group icon' <<<"$resources" || fail "the $2 has no icon"
 }
 
@@ -77,13 +81,13 @@ wine reg delete "$settings_key" /f >/dev/null 2>&1
 wine reg add "$settings_key" /v shift /d 5 /f >/dev/null 2>&1 || fail "the settings could not be made"
 
 # 1, 2: the installer and what it leaves.
-expect_resources "$setup" installer
+expect_resources "$setup" installer "Marqel $version setup"
 silently "$setup" /S || fail "the silent install ended with status $?"
 for f in marqel.exe LICENSE.txt uninstall.exe; do
   [ -f "$install_dir/$f" ] || fail "the install lacks $install_dir/$f: $(ls "$install_dir" 2>&1)"
 done
 [ -f "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
-expect_resources "$install_dir/uninstall.exe" uninstaller
+expect_resources "$install_dir/uninstall.exe" uninstaller "Marqel $version uninstaller"
 win_dir=$(reg_value "$uninstall_key" InstallLocation) || fail "no InstallLocation in $uninstall_key"
 expect_eq "$(unix_path "$win_dir")" "$install_dir" "the install location"
 expect_eq "$(reg_value "$run_key" Marqel)" "\"$win_dir\\marqel.exe\"" "the Run value"
@@ -169,4 +173,23 @@ sleep 1
 kill -0 "$MARQEL_PID" 2>/dev/null || fail "the uninstall ended the portable Marqel"
 wait_for 10 "the portable program's strip after the uninstall" strip_shown_after_touch 300
 rm -rf "$portable_dir"
+stop_program
+
+# 9: the uninstaller's pages, read as a user reads them and its buttons pressed
+# (window-texts.exe).
+silently "$setup" /S /NOAUTOSTART || fail "the install before the shown uninstall ended with status $?"
+uninstaller_texts() { wine "$window_texts" "Marqel $version Uninstall" "$@" 2>/dev/null | tr -d '\r'; }
+uninstaller_page() { uninstaller_texts | grep -qxF "$1"; }
+wine "$install_dir/uninstall.exe" >>"$E2E_DIR/uninstall.log" 2>&1 &
+MARQEL_PID=$!  # stopped with the program at the end
+wait_for 30 "the uninstaller's first page" uninstaller_page "Uninstall Marqel $version"
+uninstaller_texts "&Next >" >/dev/null
+wait_for 10 "the uninstaller's page of components" uninstaller_page "Select components to uninstall:"
+texts=$(uninstaller_texts)
+grep -qi "space" <<<"$texts" && fail "the uninstaller's page of components speaks of space: $(grep -i space <<<"$texts")"
+uninstaller_texts "Cancel" >/dev/null
+uninstaller_closed() { [ -z "$(uninstaller_texts)" ]; }
+wait_for 10 "the uninstaller closed by Cancel" uninstaller_closed
+MARQEL_PID=""
+silently "$install_dir/uninstall.exe" /S || fail "the last uninstall ended with status $?"
 echo PASS
