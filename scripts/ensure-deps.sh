@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages_for() {
   case "$1" in
-    build)   echo "cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation libx11-dev libpng-dev libxtst-dev libxcb1-dev libxcb-xinput-dev libxcb-record0-dev libgtk-3-dev libgtk-layer-shell-dev libwayland-dev libxkbcommon-dev wayland-protocols" ;;
+    build)   echo "cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation libx11-dev libpng-dev libxtst-dev libxcb1-dev libxcb-xinput-dev libxcb-record0-dev libxcb-randr0-dev libxcb-xinerama0-dev libgtk-3-dev libgtk-layer-shell-dev libwayland-dev libxkbcommon-dev wayland-protocols" ;;
     test)    echo "xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick fuse3 python3-fusepy libxtst-dev python3 sway grim wtype xwayland mutter dbus-daemon" ;;
     windows) echo "cmake make g++-mingw-w64-i686 binutils-mingw-w64-i686 googletest nsis zip unzip" ;;
     wine)    echo "wine32:i386 wine fonts-wine" ;;

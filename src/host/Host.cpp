@@ -16,6 +16,8 @@ Host& CurrentHost() {
 
 void SetCurrentHost(Host* host) { currentHost = host; }
 
+int Host::FullScreenClientHeightOn(const ui::TRect&) { return GetSystemMetrics(SystemMetric::FullScreenClientHeight); }
+
 bool Host::WatchLeftEdge(std::chrono::milliseconds, std::function<void(std::int64_t)>) { return false; }
 
 }  // namespace marqel

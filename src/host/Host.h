@@ -1,7 +1,7 @@
 // The operating system's facts as the strip and the accelerator ask for them: drive kinds,
-// volume labels, free space, memory, the pointer, two screen metrics, the local time and the
-// user's locale. One interface with typed results; each system has its own implementation
-// under host/, and tests use a scripted fake.
+// volume labels, free space, memory, the pointer, two screen metrics, the monitors, the local
+// time and the user's locale. One interface with typed results; each system has its own
+// implementation under host/, and tests use a scripted fake.
 //
 // Drives are named by their root path: a letter, ":" and a backslash ("C:\\").
 #pragma once
@@ -12,8 +12,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/FormatSettings.h"
+#include "ui/Types.h"
 
 namespace marqel {
 
@@ -80,6 +82,12 @@ class Host {
   // Whether this system lets the program move the pointer at all (Wayland does not).
   virtual bool CanMovePointer() { return true; }
   virtual int GetSystemMetrics(SystemMetric metric) = 0;
+  // The desktop's monitors, where each stands and its size, in the system's order; none where
+  // the system tells none, and then the screen is one monitor at 0, 0 (LeftEdge.h).
+  virtual std::vector<ui::TRect> Monitors() { return {}; }
+  // The height of a full-screen window's client area on `monitor`, one of Monitors(): its part
+  // of the work area less a title bar.
+  virtual int FullScreenClientHeightOn(const ui::TRect& monitor);
   virtual LocalDateTime Now() = 0;
   // The user's locale, in the form the program keeps it (ui::FormatSettings).
   virtual ui::TFormatSettings Locale() = 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "Host.h"
 
@@ -21,6 +22,8 @@ class PointerAndScreen {
   virtual bool SetCursorPos(TPoint point) = 0;
   virtual bool CanMovePointer() { return true; }
   virtual int GetSystemMetrics(SystemMetric metric) = 0;
+  virtual std::vector<ui::TRect> Monitors() { return {}; }
+  virtual int FullScreenClientHeightOn(const ui::TRect&) { return GetSystemMetrics(SystemMetric::FullScreenClientHeight); }
   virtual bool WatchLeftEdge(std::chrono::milliseconds, std::function<void(std::int64_t)>) { return false; }
   virtual void CancelLeftEdgeWatch() {}
 };

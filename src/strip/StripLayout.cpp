@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "host/LeftEdge.h"
 #include "ui/ProgramText.h"
 
 namespace marqel {
@@ -110,16 +111,21 @@ void LayOutStrip(TForm1& strip, const StatusLineSwitches& switches, const Refres
 // Centred on the pointer where the strip fits above the screen's bottom; at the top edge it
 // starts at 1. Where it would run past the bottom it is set by the bottom, allowing for a caption
 // button's height. The sums are wide, so that no pointer position can overflow them.
+// The placement works on the strip's monitor, from its top row: on the screen at 0, 0 the figures
+// are the screen's.
 void PlaceStrip(TForm1& strip, int pointerY, Host& host) {
-  const std::int64_t screenHeight = host.GetSystemMetrics(SystemMetric::FullScreenClientHeight);
+  const StripMonitor monitor = LeftMonitor(host);
+  const std::int64_t screenHeight = FullScreenClientHeight(host, monitor);
+  const std::int64_t monitorTop = monitor.Bounds.Top;
+  const std::int64_t y = pointerY - monitorTop;
   const std::int64_t halfHeight = strip.Height() / 2;
   std::int64_t top = 0;
-  if (pointerY + halfHeight <= screenHeight) {
-    top = halfHeight >= pointerY ? 1 : pointerY - halfHeight;
+  if (y + halfHeight <= screenHeight) {
+    top = halfHeight >= y ? 1 : y - halfHeight;
   } else {
     top = screenHeight - strip.Height() + host.GetSystemMetrics(SystemMetric::CaptionButtonHeight) + 2;
   }
-  strip.SetTop(static_cast<int>(std::clamp<std::int64_t>(top, INT32_MIN, INT32_MAX)));
+  strip.SetTop(static_cast<int>(std::clamp<std::int64_t>(monitorTop + top, INT32_MIN, INT32_MAX)));
 }
 
 }  // namespace marqel

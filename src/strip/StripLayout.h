@@ -1,6 +1,6 @@
 // The docked strip's layout after a refresh: the status lines stacked, the columns sized to the
 // table, the window sized to its content, the heading's buttons at its right end; then its
-// placement, centred on the pointer without leaving the screen. No text is measured: the sizes
+// placement, centred on the pointer without leaving the strip's monitor. No text is measured: the sizes
 // come from fixed pitches and an estimated character width.
 #pragma once
 
@@ -34,7 +34,8 @@ struct StripMetrics {
 void LayOutStrip(TForm1& strip, const StatusLineSwitches& switches, const RefreshScratch& scratch,
                  const StatusLineTexts& statusTexts);
 
-// Sets the strip's top from the pointer's Y; the left is not changed.
+// Sets the strip's top from the pointer's Y, on the strip's monitor (host/LeftEdge.h); the left
+// is not changed.
 void PlaceStrip(TForm1& strip, int pointerY, Host& host);
 
 }  // namespace marqel

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "DriveTable.h"
+#include "MonitorFollow.h"
 #include "StatusLineTexts.h"
 #include "StatusLines.h"
 #include "StripOnRequest.h"
@@ -92,11 +93,8 @@ bool Floating(const TForm1& strip) { return strip.CheckBox1->Checked(); }
 
 // The pointer touches the left edge while both windows are hidden and has stayed there for the
 // reveal delay, or a floating strip's turn to refill has come.
-bool RevealWanted(TForm1& strip, TPoint pointer, Host& host, RevealWait& wait) {
-  // The screen's height is asked only in column 0.
-  const bool touchesLeftEdge = pointer.X == 0 &&
-                               TouchesLeftEdge(pointer, host.GetSystemMetrics(SystemMetric::FullScreenClientHeight)) &&
-                               !strip.Visible() && !Form2->Visible();
+bool RevealWanted(TForm1& strip, TPoint pointer, const StripMonitor& monitor, Host& host, RevealWait& wait) {
+  const bool touchesLeftEdge = TouchesLeftEdge(pointer, monitor, host) && !strip.Visible() && !Form2->Visible();
   const bool waited = wait.Tick(touchesLeftEdge, std::chrono::milliseconds{Form2->RevealDelay()},
                                 std::chrono::milliseconds{strip.Timer1->Interval()});
   return waited || (Floating(strip) && PhaseCounter == 0);
@@ -108,12 +106,13 @@ bool OnlyTheEdgeMatters(const TForm1& strip) {
   return !strip.Visible() && !Form2->Visible() && !Floating(strip) && !Form2->CheckBox4->Checked();
 }
 
-// A docked strip's left edge is at 0, so only its width bounds it on the right. Its edges count
-// as inside.
+// A docked strip's left edge is the monitor's, so only its width bounds it on the right. Its
+// edges count as inside.
 bool HideWanted(const TForm1& strip, TPoint pointer) {
   if (Floating(strip) || !strip.Visible()) return false;
   const std::int64_t bottom = static_cast<std::int64_t>(strip.Top()) + strip.Height();
-  return pointer.Y > bottom || pointer.X > strip.Width() || pointer.Y < strip.Top();
+  const std::int64_t right = static_cast<std::int64_t>(strip.Left()) + strip.Width();
+  return pointer.Y > bottom || pointer.X > right || pointer.Y < strip.Top();
 }
 
 // The columns are hidden while they are refilled; a docked strip is then sized, placed beside
@@ -142,6 +141,7 @@ TForm1::TForm1(ui::TComponent* owner) : ui::TForm(owner) {
   PhaseCounter = 0;
   TivrelState = AcceleratorState{};
   StatusLineRoom = 0;
+  FollowedMonitorOrigin = {};
 
   SetName("Form1");
   SetBorderStyle(ui::TBorderStyle::bsNone);
@@ -218,7 +218,8 @@ void TForm1::Timer1Timer(ui::TObject*) {
   }
   RefreshScratch scratch;
   AdvancePhaseCounter();
-  if (RevealWanted(*this, sample, host, revealWait_)) {
+  const StripMonitor monitor = FollowLeftMonitor(*this, *Form2, host);
+  if (RevealWanted(*this, sample, monitor, host, revealWait_)) {
     RefreshStrip(*this, sample, host, scratch);
   } else if (const bool outside = HideWanted(*this, sample); !HeldByRequest(*this, outside) && outside) {
     SetVisible(false);

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "host/linux/X11PointerAndScreen.h"
 #include "host/linux/X11Screen.h"
@@ -261,6 +262,73 @@ TEST_F(X11EdgeWatchTest, ANewWatchEndsTheOldOne) {
   posted.RunUntil([this] { return touches > 0; }, 3s);
   EXPECT_EQ(touches, 1);
   EXPECT_EQ(oldTouches, 0);
+}
+
+// Sets a RandR 1.5 monitor ("NAME W/MMxH/MM+X+Y OUTPUT") or deletes one, as a user's xrandr does.
+bool HasXrandr() { return std::system("command -v xrandr >/dev/null") == 0; }
+void SetMonitor(const std::string& monitor) {
+  ASSERT_EQ(std::system(("xrandr --setmonitor " + monitor + " >/dev/null").c_str()), 0);
+}
+void DeleteMonitor(const std::string& name) {
+  ASSERT_EQ(std::system(("xrandr --delmonitor " + name + " >/dev/null").c_str()), 0);
+}
+
+using Rects = std::vector<ui::TRect>;
+
+TEST(X11Monitors, AreTheServersAndFollowItsChanges) {
+  if (!HasXrandr()) GTEST_SKIP() << "no xrandr";
+  linuxhost::X11PointerAndScreen part;
+  EXPECT_EQ(part.Monitors(), (Rects{{0, 0, kScreenWidth, kScreenHeight}})) << "the server's monitor for its screen";
+  SetMonitor("left 400/100x600/100+0+100 screen");
+  SetMonitor("right 624/100x768/100+400+0 none");
+  EXPECT_EQ(part.Monitors(), (Rects{{0, 100, 400, 600}, {400, 0, 624, 768}}));
+  DeleteMonitor("left");
+  EXPECT_EQ(part.Monitors(), (Rects{{400, 0, 624, 768}, {0, 0, kScreenWidth, kScreenHeight}}))
+      << "the screen's output is no monitor's now, so the server's own monitor is back";
+  DeleteMonitor("right");
+  EXPECT_EQ(part.Monitors(), (Rects{{0, 0, kScreenWidth, kScreenHeight}}));
+}
+
+TEST(X11Monitors, AreInLogicalPixelsOnAScaledScreen) {
+  if (!HasXrandr()) GTEST_SKIP() << "no xrandr";
+  linuxhost::X11PointerAndScreen part(ui::DeviceScale(2.0));
+  SetMonitor("left 400/100x600/100+0+100 screen");
+  SetMonitor("right 624/100x768/100+400+0 none");
+  EXPECT_EQ(part.Monitors(), (Rects{{0, 50, 200, 300}, {200, 0, 312, 384}}));
+  DeleteMonitor("left");
+  DeleteMonitor("right");
+}
+
+TEST(X11Monitors, AMonitorsFullScreenClientHeightIsItsShareOfTheWorkAreaLessATitleBar) {
+  linuxhost::X11PointerAndScreen part;
+  const std::uint32_t panelAtTheBottom[] = {0, 0, kScreenWidth, kScreenHeight - 40};
+  SetWorkArea(panelAtTheBottom);
+  EXPECT_EQ(part.FullScreenClientHeightOn({0, 100, 400, 600}), 600 - linuxhost::kTitleBarHeight);
+  EXPECT_EQ(part.FullScreenClientHeightOn({400, 0, 624, 768}), 728 - linuxhost::kTitleBarHeight);
+  EXPECT_EQ(part.FullScreenClientHeightOn({0, 500, 400, 268}), 228 - linuxhost::kTitleBarHeight);
+  SetWorkArea(nullptr);
+  EXPECT_EQ(part.FullScreenClientHeightOn({0, 500, 400, 268}), 268 - linuxhost::kTitleBarHeight);
+  EXPECT_EQ(part.FullScreenClientHeightOn({0, 0, kScreenWidth, kScreenHeight}),
+            part.GetSystemMetrics(SystemMetric::FullScreenClientHeight))
+      << "one monitor for the screen has the screen's figure";
+}
+
+// The watch tests column 0 of the screen; a left monitor elsewhere, or with rows below those,
+// would have touches it never sees, so the strip keeps ticking there.
+TEST_F(X11EdgeWatchTest, DoesNotWatchWhereTheLeftMonitorsEdgeIsNotTheScreensColumnZero) {
+  if (!HasXrandr()) GTEST_SKIP() << "no xrandr";
+  SetMonitor("low 400/100x600/100+0+300 screen");
+  EXPECT_FALSE(Watch()) << "rows below the screen's full-screen client height";
+  DeleteMonitor("low");
+  SetMonitor("inset 400/100x600/100+100+0 screen");
+  EXPECT_FALSE(Watch()) << "the edge at x 100";
+  DeleteMonitor("inset");
+  SetMonitor("laptop 400/100x600/100+0+0 screen");
+  SetMonitor("desk 624/100x768/100+400+0 none");
+  EXPECT_TRUE(Watch()) << "a shorter monitor at 0, 0";
+  host.CancelLeftEdgeWatch();
+  DeleteMonitor("laptop");
+  DeleteMonitor("desk");
 }
 
 TEST(X11EdgeWatchWithoutPost, DoesNotWatch) {

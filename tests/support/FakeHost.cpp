@@ -1,5 +1,7 @@
 #include "FakeHost.h"
 
+#include <stdexcept>
+
 #include <algorithm>
 
 namespace marqel::test {
@@ -79,6 +81,19 @@ int FakeHost::GetSystemMetrics(SystemMetric metric) {
     case SystemMetric::CaptionButtonHeight: return captionButtonHeight;
   }
   return 0;
+}
+
+std::vector<ui::TRect> FakeHost::Monitors() {
+  std::vector<ui::TRect> places;
+  for (const FakeMonitor& monitor : monitors) places.push_back(monitor.Bounds);
+  return places;
+}
+
+int FakeHost::FullScreenClientHeightOn(const ui::TRect& place) {
+  for (const FakeMonitor& monitor : monitors) {
+    if (monitor.Bounds == place) return monitor.FullScreenClientHeight;
+  }
+  throw std::logic_error("the fake host told no such monitor");
 }
 
 }  // namespace marqel::test

@@ -15,6 +15,12 @@ struct FakeDrive {
   std::optional<DiskFreeSpace> Space;     // nothing: the free-space query fails
 };
 
+// A monitor as the fake host tells it: its place and size, and its full-screen client height.
+struct FakeMonitor {
+  ui::TRect Bounds;
+  int FullScreenClientHeight = 0;
+};
+
 class FakeHost : public Host {
  public:
   FakeHost();
@@ -31,6 +37,7 @@ class FakeHost : public Host {
   int screenHeight = 768;
   int fullScreenClientHeight = 570;
   int captionButtonHeight = 18;
+  std::vector<FakeMonitor> monitors;  // none: the system tells none
   LocalDateTime now{};
   ui::TFormatSettings locale{};
   bool cursorReadFails = false;
@@ -57,6 +64,9 @@ class FakeHost : public Host {
   bool SetCursorPos(TPoint point) override;
   bool CanMovePointer() override { return pointerMovable; }
   int GetSystemMetrics(SystemMetric metric) override;
+  std::vector<ui::TRect> Monitors() override;
+  // The told monitor's height; a rectangle that is none of them is a fault of the caller.
+  int FullScreenClientHeightOn(const ui::TRect& monitor) override;
   LocalDateTime Now() override { return now; }
   ui::TFormatSettings Locale() override { return locale; }
   bool WatchLeftEdge(std::chrono::milliseconds period, std::function<void(std::int64_t)> touched) override;

@@ -1,6 +1,9 @@
 // The Windows host against the system it runs on (Wine's, in these tests).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <string>
 
 #include "host/windows/WindowsHost.h"
@@ -136,6 +139,22 @@ TEST(WindowsHostTest, ScreenMetricsAreInLogicalPixels) {
   EXPECT_EQ(WindowsHost{ui::DeviceScale(2.0)}.GetSystemMetrics(SystemMetric::FullScreenClientHeight), (device + 1) / 2);
   EXPECT_EQ(WindowsHost{ui::DeviceScale(2.0)}.GetSystemMetrics(SystemMetric::CaptionButtonHeight),
             (::GetSystemMetrics(SM_CYSIZE) + 1) / 2);
+}
+
+// The monitors are the system's, and the primary one keeps the screen's full-screen client
+// height, so a desk with one monitor gives the strip every figure it had.
+TEST(WindowsHostTest, ThePrimaryMonitorHasTheScreensFullScreenClientHeight) {
+  WindowsHost host{ui::DeviceScale(1.0)};
+  const std::vector<ui::TRect> monitors = host.Monitors();
+  ASSERT_FALSE(monitors.empty());
+  const auto primary = std::find_if(monitors.begin(), monitors.end(),
+                                    [](const ui::TRect& m) { return m.Left == 0 && m.Top == 0; });
+  ASSERT_NE(primary, monitors.end()) << "the primary monitor stands at 0, 0";
+  if (monitors.size() == 1) {
+    EXPECT_EQ(primary->Width, ::GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(primary->Height, ::GetSystemMetrics(SM_CYSCREEN));
+  }
+  EXPECT_EQ(host.FullScreenClientHeightOn(*primary), ::GetSystemMetrics(SM_CYFULLSCREEN));
 }
 
 }  // namespace

@@ -108,6 +108,14 @@ int LinuxHost::GetSystemMetrics(SystemMetric metric) {
   return pointerAndScreen_ ? pointerAndScreen_->GetSystemMetrics(metric) : 0;
 }
 
+std::vector<ui::TRect> LinuxHost::Monitors() {
+  return pointerAndScreen_ ? pointerAndScreen_->Monitors() : std::vector<ui::TRect>{};
+}
+
+int LinuxHost::FullScreenClientHeightOn(const ui::TRect& monitor) {
+  return pointerAndScreen_ ? pointerAndScreen_->FullScreenClientHeightOn(monitor) : 0;
+}
+
 LocalDateTime LinuxHost::Now() {
   const std::time_t now = std::time(nullptr);
   std::tm parts{};

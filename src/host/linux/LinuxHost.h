@@ -48,6 +48,8 @@ class LinuxHost : public Host {
   bool SetCursorPos(TPoint point) override;
   bool CanMovePointer() override;
   int GetSystemMetrics(SystemMetric metric) override;
+  std::vector<ui::TRect> Monitors() override;
+  int FullScreenClientHeightOn(const ui::TRect& monitor) override;
   LocalDateTime Now() override;
   ui::TFormatSettings Locale() override;
   bool WatchLeftEdge(std::chrono::milliseconds period, std::function<void(std::int64_t)> touched) override;

@@ -4,6 +4,7 @@
 
 #include "X11Pointer.h"
 #include "X11Screen.h"
+#include "host/LeftEdge.h"
 
 namespace marqel::linuxhost {
 
@@ -40,8 +41,40 @@ int X11PointerAndScreen::GetSystemMetrics(SystemMetric metric) {
   return 0;
 }
 
+std::vector<ui::TRect> X11PointerAndScreen::Monitors() {
+  XConnection* display = Display();
+  if (display == nullptr) return {};
+  std::vector<ui::TRect> monitors;
+  const ui::DeviceScale& scale = display->Scale();
+  for (const ui::TRect& device : monitors_.Current(*display)) {
+    // By their corners, so that monitors side by side stay side by side at any scale.
+    const int left = scale.ToLogical(device.Left);
+    const int top = scale.ToLogical(device.Top);
+    monitors.push_back({left, top, scale.ToLogical(device.Left + device.Width) - left,
+                        scale.ToLogical(device.Top + device.Height) - top});
+  }
+  return monitors;
+}
+
+int X11PointerAndScreen::FullScreenClientHeightOn(const ui::TRect& monitor) {
+  XConnection* display = Display();
+  return display != nullptr ? linuxhost::FullScreenClientHeightOn(*display, monitor) : 0;
+}
+
 bool X11PointerAndScreen::WatchLeftEdge(std::chrono::milliseconds period, std::function<void(std::int64_t)> touched) {
-  return edgeWatch_ && edgeWatch_->Watch(period, std::move(touched));
+  if (!edgeWatch_) return false;
+  const std::vector<ui::TRect> monitors = Monitors();
+  if (const auto left = LeftmostMonitor(monitors)) {
+    const ui::TRect& monitor = monitors[*left];
+    const bool withinTheWatchedColumn =
+        monitor.Left == 0 && monitor.Top >= 0 &&
+        monitor.Top + FullScreenClientHeightOn(monitor) <= GetSystemMetrics(SystemMetric::FullScreenClientHeight);
+    if (!withinTheWatchedColumn) {
+      edgeWatch_->Cancel();
+      return false;
+    }
+  }
+  return edgeWatch_->Watch(period, std::move(touched));
 }
 
 void X11PointerAndScreen::CancelLeftEdgeWatch() {

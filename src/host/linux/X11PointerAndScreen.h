@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "X11EdgeWatch.h"
+#include "X11Monitors.h"
 #include "XConnection.h"
 #include "host/PointerAndScreen.h"
 #include "ui/DeviceScale.h"
@@ -23,6 +24,12 @@ class X11PointerAndScreen : public PointerAndScreen {
   std::optional<TPoint> GetCursorPos() override;
   bool SetCursorPos(TPoint point) override;
   int GetSystemMetrics(SystemMetric metric) override;
+  // The monitors in logical pixels (X11Monitors.h).
+  std::vector<ui::TRect> Monitors() override;
+  int FullScreenClientHeightOn(const ui::TRect& monitor) override;
+  // The edge watch tests the screen's column 0 below its full-screen client height: it watches
+  // only while the strip's monitor stands at x 0 and its rows lie within those, so that every
+  // touch the strip would take wakes it. Elsewhere the strip keeps ticking.
   bool WatchLeftEdge(std::chrono::milliseconds period, std::function<void(std::int64_t)> touched) override;
   void CancelLeftEdgeWatch() override;
 
@@ -34,6 +41,7 @@ class X11PointerAndScreen : public PointerAndScreen {
   ui::DeviceScale scale_;
   std::unique_ptr<XConnection> display_;
   bool displayTried_ = false;
+  X11Monitors monitors_;
   std::unique_ptr<X11EdgeWatch> edgeWatch_;
 };
 

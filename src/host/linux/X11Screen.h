@@ -2,6 +2,7 @@
 #pragma once
 
 #include "XConnection.h"
+#include "ui/Types.h"
 
 namespace marqel::linuxhost {
 
@@ -12,5 +13,8 @@ constexpr int kCaptionButtonHeight = 19;
 
 // The available height (the screen minus panels) minus a title bar's height, in logical pixels.
 int FullScreenClientHeight(XConnection& display);
+// The same on a monitor, given in logical pixels: its rows that the panels leave free, less a
+// title bar.
+int FullScreenClientHeightOn(XConnection& display, const ui::TRect& monitor);
 
 }  // namespace marqel::linuxhost

@@ -45,23 +45,26 @@ XConnection::~XConnection() { xcb_disconnect(connection_); }
 
 bool XConnection::Usable() const { return xcb_connection_has_error(connection_) == 0; }
 
-int XConnection::AvailableHeight() {
+int XConnection::AvailableHeight() { return AvailableHeightOf(0, height_); }
+
+int XConnection::AvailableHeightOf(int rowsTop, int rowsHeight) {
   if (!workAreaAtom_) {
     constexpr const char* kName = "_NET_WORKAREA";
     auto atom = Owned(xcb_intern_atom_reply(
         connection_, xcb_intern_atom(connection_, 1, static_cast<std::uint16_t>(std::strlen(kName)), kName), nullptr));
-    if (!atom) return height_;
+    if (!atom) return rowsHeight;
     workAreaAtom_ = atom->atom;
   }
-  if (*workAreaAtom_ == XCB_ATOM_NONE) return height_;
+  if (*workAreaAtom_ == XCB_ATOM_NONE) return rowsHeight;
   // The first desktop's area, as the window framework takes it: [x, y, width, height].
   auto property = Owned(xcb_get_property_reply(
       connection_, xcb_get_property(connection_, 0, root_, *workAreaAtom_, XCB_ATOM_CARDINAL, 0, 4), nullptr));
-  if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) < 16) return height_;
+  if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) < 16) return rowsHeight;
   const auto* area = static_cast<const std::uint32_t*>(xcb_get_property_value(property.get()));
-  const std::int64_t top = std::max<std::int64_t>(area[1], 0);
-  const std::int64_t bottom = std::min<std::int64_t>(static_cast<std::int64_t>(area[1]) + area[3], height_);
-  return bottom > top ? static_cast<int>(bottom - top) : height_;
+  const std::int64_t top = std::max<std::int64_t>(area[1], rowsTop);
+  const std::int64_t bottom =
+      std::min<std::int64_t>(static_cast<std::int64_t>(area[1]) + area[3], static_cast<std::int64_t>(rowsTop) + rowsHeight);
+  return bottom > top ? static_cast<int>(bottom - top) : rowsHeight;
 }
 
 }  // namespace marqel::linuxhost

@@ -32,6 +32,10 @@ class XConnection {
   // The height of the screen less its panels: the window manager's work area (_NET_WORKAREA)
   // clipped to the screen, else the whole screen. One round trip.
   int AvailableHeight();
+  // The rows of `top`..`top + height` (device pixels) that the work area leaves free: the
+  // height of their overlap, else `height` itself when there is no work area or no overlap.
+  // One round trip.
+  int AvailableHeightOf(int top, int height);
 
  private:
   XConnection(xcb_connection_t* connection, const xcb_screen_t& screen, ui::DeviceScale scale);

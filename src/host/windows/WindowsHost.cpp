@@ -1,6 +1,7 @@
 #include "WindowsHost.h"
 
 #include <string>
+#include <vector>
 
 #include "WindowsLocale.h"
 
@@ -18,6 +19,34 @@ int ScreenDpi() {
   const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
   ::ReleaseDC(nullptr, screen);
   return dpi > 0 ? dpi : 96;
+}
+
+struct DisplayMonitor {
+  RECT place;
+  RECT work;
+  bool primary;
+};
+
+BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM found) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (::GetMonitorInfoA(monitor, &info)) {
+    reinterpret_cast<std::vector<DisplayMonitor>*>(found)->push_back(
+        {info.rcMonitor, info.rcWork, (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+  }
+  return TRUE;
+}
+
+std::vector<DisplayMonitor> DisplayMonitors() {
+  std::vector<DisplayMonitor> found;
+  ::EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+ui::TRect Place(const RECT& rect, const ui::DeviceScale& scale) {
+  const int left = scale.ToLogical(rect.left);
+  const int top = scale.ToLogical(rect.top);
+  return {left, top, scale.ToLogical(rect.right) - left, scale.ToLogical(rect.bottom) - top};
 }
 
 }  // namespace
@@ -73,6 +102,26 @@ bool WindowsHost::SetCursorPos(TPoint point) {
 
 int WindowsHost::GetSystemMetrics(SystemMetric metric) {
   return scale_.ToLogical(::GetSystemMetrics(static_cast<int>(metric)));
+}
+
+std::vector<ui::TRect> WindowsHost::Monitors() {
+  std::vector<ui::TRect> places;
+  for (const DisplayMonitor& monitor : DisplayMonitors()) places.push_back(Place(monitor.place, scale_));
+  return places;
+}
+
+int WindowsHost::FullScreenClientHeightOn(const ui::TRect& place) {
+  const int fullScreen = ::GetSystemMetrics(SM_CYFULLSCREEN);
+  const std::vector<DisplayMonitor> monitors = DisplayMonitors();
+  int titleBar = 0;
+  for (const DisplayMonitor& monitor : monitors) {
+    if (monitor.primary) titleBar = (monitor.work.bottom - monitor.work.top) - fullScreen;
+  }
+  for (const DisplayMonitor& monitor : monitors) {
+    if (Place(monitor.place, scale_) != place || monitor.primary) continue;
+    return scale_.ToLogical((monitor.work.bottom - monitor.work.top) - titleBar);
+  }
+  return scale_.ToLogical(fullScreen);
 }
 
 LocalDateTime WindowsHost::Now() {

@@ -24,6 +24,11 @@ class WindowsHost : public Host {
   std::optional<TPoint> GetCursorPos() override;
   bool SetCursorPos(TPoint point) override;
   int GetSystemMetrics(SystemMetric metric) override;
+  // EnumDisplayMonitors' monitors, in logical pixels.
+  std::vector<ui::TRect> Monitors() override;
+  // The primary monitor's is SM_CYFULLSCREEN, as the strip has always had it; another's is its
+  // work area less the same title bar.
+  int FullScreenClientHeightOn(const ui::TRect& monitor) override;
   LocalDateTime Now() override;
   ui::TFormatSettings Locale() override;
 
