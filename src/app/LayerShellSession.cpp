@@ -37,7 +37,6 @@ std::string WaylandDisplayOpened() {
   return name != nullptr && *name != '\0' ? name : "wayland-0";
 }
 
-
 }  // namespace
 
 int RunLayerShellSession(int argc, char** argv) {
