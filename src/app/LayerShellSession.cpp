@@ -17,6 +17,7 @@
 #include "host/linux/LinuxHost.h"
 #include "host/wayland/WaylandPointerAndScreen.h"
 #include "prefs/registry/FileRegistry.h"
+#include "prefs/registry/StoreFolderWatch.h"
 #include "prefs/registry/StorePath.h"
 #include "ui/Application.h"
 #include "ui/gtk/GtkEdgeSensor.h"
@@ -64,6 +65,8 @@ int RunLayerShellSession(int argc, char** argv) {
   GtkLayerShellSurfaces surfaces;
   LinuxHost host(std::move(freeSpace), std::make_unique<WaylandPointerAndScreen>(surfaces));
   FileRegistry registry(UserStoreFilePath());
+  const StoreFolderWatch storeWatch(
+      registry.Path(), [&surfaces](std::function<void()> work) { surfaces.Post(std::move(work)); }, FollowTheStore);
   const int signals = TerminationSignalDescriptor();
   const guint watch = signals >= 0 ? g_unix_fd_add(signals, G_IO_IN, OnTerminationSignal, nullptr) : 0;
   const int status = RunMarqel(widgets, host, registry);

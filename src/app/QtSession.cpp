@@ -22,6 +22,7 @@
 #include "host/wayland/XWaylandPointerAndScreen.h"
 #include "ui/qt/QtEdgeSensor.h"
 #include "prefs/registry/FileRegistry.h"
+#include "prefs/registry/StoreFolderWatch.h"
 #include "prefs/registry/StorePath.h"
 #include "ui/qt/QtWidgetSet.h"
 
@@ -81,6 +82,10 @@ int RunQtSession(int argc, char** argv, bool underWayland, const std::optional<U
   }
   LinuxHost host(std::move(freeSpace), std::move(pointerAndScreen));
   FileRegistry registry(UserStoreFilePath());
+  const StoreFolderWatch storeWatch(
+      registry.Path(),
+      [](std::function<void()> work) { QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection); },
+      FollowTheStore);
   QtTerminationSignals terminationSignals;
   return RunMarqel(widgets, host, registry);
 }

@@ -31,4 +31,8 @@ int RunMarqel(ui::WidgetSet& widgets, Host& host, Registry& registry) {
   return 0;
 }
 
+void FollowTheStore() {
+  if (Form2 != nullptr) Form2->StoreChanged();
+}
+
 }  // namespace marqel

@@ -15,4 +15,8 @@ class Registry;
 
 int RunMarqel(ui::WidgetSet& widgets, Host& host, Registry& registry);
 
+// The settings store changed on disk: the preferences follow it (TForm2::StoreChanged). Runs on
+// the program's thread; does nothing before the windows exist or after they are gone.
+void FollowTheStore();
+
 }  // namespace marqel

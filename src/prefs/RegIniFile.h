@@ -34,6 +34,8 @@ class TRegIniFile {
   // A 32-bit number stored as one (REG_DWORD, four bytes); nothing for a missing, unreadable or
   // damaged value or one of another type. It never throws.
   std::optional<std::uint32_t> ReadDword(const std::string& section, const std::string& ident);
+  // The store could not be read as a whole: every read gives its default (Registry.h).
+  bool Damaged() const { return key_->Damaged(); }
   // Writes the number's "%d" text; a write the key's opening refused after creating it is skipped.
   void WriteInteger(const std::string& section, const std::string& ident, std::int32_t value);
   void WriteBool(const std::string& section, const std::string& ident, bool value);

@@ -5,6 +5,11 @@
 #include "prefs/RegIniFile.h"
 #include "prefs/RevealDelay.h"
 
+#include <functional>
+#include <optional>
+#include <tuple>
+#include <vector>
+
 namespace marqel {
 namespace {
 
@@ -136,24 +141,65 @@ void TForm2::Button1Click(ui::TObject*) {
 
 void TForm2::FormCreate(ui::TObject*) { LoadSettings(); }
 
+// What a load read from the store, in the order it read it: each value read gives the step that
+// sets its control. An error ends the reading at the value it arose from.
+struct TForm2::SettingsRead {
+  bool damaged = false;
+  std::int32_t revealDelay = 0;
+  std::vector<std::function<void()>> steps;
+  std::optional<ERegistryException> failure;
+};
+
+TForm2::SettingsRead TForm2::ReadSettings() {
+  TRegIniFile store(kBaseKey);
+  SettingsRead read;
+  read.damaged = store.Damaged();
+  read.revealDelay = RevealDelayOf(store.ReadDword(kSection, "revealdelay"));
+  try {
+    const std::int32_t view = store.ReadInteger(kSection, "radiobutton", 1);
+    read.steps.push_back([this, view] {
+      ui::TRadioButton* buttons[] = {RadioButton1, RadioButton2, RadioButton3};
+      if (view >= 1 && view <= 3) {
+        buttons[view - 1]->SetChecked(true);
+      } else {
+        for (ui::TRadioButton* button : buttons) button->SetChecked(false);
+      }
+    });
+    for (const auto& [box, name, byDefault] : {std::tuple{CheckBox1, "checkbox1", true}, {CheckBox2, "checkbox2", true},
+                                               {CheckBox3, "checkbox3", true}, {CheckBox4, "checkbox4", false}}) {
+      const bool checked = store.ReadBool(kSection, name, byDefault);
+      read.steps.push_back([box = box, checked] { box->SetChecked(checked); });
+    }
+    const std::int32_t sensitivity = store.ReadInteger(kSection, "sensitivity", 27);
+    read.steps.push_back([this, sensitivity] { SpinEdit1->SetValue(sensitivity); });
+    const std::int32_t shift = store.ReadInteger(kSection, "shift", 2);
+    read.steps.push_back([this, shift] { SpinEdit2->SetValue(shift); });
+  } catch (const ERegistryException& error) {
+    read.failure = error;
+  }
+  return read;
+}
+
 // An error ends the load at the value it arose from; that control and the later ones keep
 // their designed state. The reveal delay is read first, and its read never fails, so it does
 // not depend on the seven.
 void TForm2::LoadSettings() {
-  TRegIniFile store(kBaseKey);
-  revealDelay_ = RevealDelayOf(store.ReadDword(kSection, "revealdelay"));
-  switch (store.ReadInteger(kSection, "radiobutton", 1)) {
-    case 1: RadioButton1->SetChecked(true); break;
-    case 2: RadioButton2->SetChecked(true); break;
-    case 3: RadioButton3->SetChecked(true); break;
-    default: break;
-  }
-  CheckBox1->SetChecked(store.ReadBool(kSection, "checkbox1", true));
-  CheckBox2->SetChecked(store.ReadBool(kSection, "checkbox2", true));
-  CheckBox3->SetChecked(store.ReadBool(kSection, "checkbox3", true));
-  CheckBox4->SetChecked(store.ReadBool(kSection, "checkbox4", false));
-  SpinEdit1->SetValue(store.ReadInteger(kSection, "sensitivity", 27));
-  SpinEdit2->SetValue(store.ReadInteger(kSection, "shift", 2));
+  const SettingsRead read = ReadSettings();
+  revealDelay_ = read.revealDelay;
+  for (const std::function<void()>& step : read.steps) step();
+  if (read.failure) throw *read.failure;
+}
+
+// A store read in the middle of a hand edit, or left damaged by one, must not take the live
+// settings back to their defaults, which is what the start-up load gives for it: it changes
+// nothing until it reads whole. A value of the wrong type, which the start-up load reports,
+// likewise changes nothing here; the next start reports it.
+void TForm2::StoreChanged() {
+  if (Visible()) return;
+  const SettingsRead read = ReadSettings();
+  if (read.damaged || read.failure) return;
+  revealDelay_ = read.revealDelay;
+  for (const std::function<void()>& step : read.steps) step();
 }
 
 // Every value is written whether it changed or not, except "radiobutton" while no view is

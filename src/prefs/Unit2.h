@@ -48,6 +48,12 @@ class TForm2 : public ui::TForm {
   // loaded with the settings, shown by no control, left in the store as it stands by OK.
   std::int32_t RevealDelay() const { return revealDelay_; }
 
+  // The store changed on disk (a hand edit, another copy's save). While the window is hidden the
+  // settings are loaded again as the start-up load loads them, and the strip and Tivrel follow
+  // them from their next tick; while it is shown nothing is loaded, and OK stores what it shows.
+  // A damaged store, or a load that would fail at a value, changes nothing and reports nothing.
+  void StoreChanged();
+
   void FormShow(ui::TObject* Sender);
   void Button1Click(ui::TObject* Sender);
   void FormCreate(ui::TObject* Sender);
@@ -57,6 +63,8 @@ class TForm2 : public ui::TForm {
   void CreateTivrelGroup();
   void CreateStripGroup();
   void LoadSettings();
+  struct SettingsRead;
+  SettingsRead ReadSettings();
   void SaveSettings();
 
   std::int32_t revealDelay_ = 0;

@@ -17,6 +17,8 @@ class ScriptedKey : public RegistryKey {
     return key_->ReadValue(subkey, name);
   }
 
+  bool Damaged() const override { return registry_.damaged; }
+
   WriteStatus WriteValue(std::string_view subkey, std::string_view name, const RegistryValue& value) override {
     const auto failure = registry_.failingWrites.find(std::string(name));
     if (failure != registry_.failingWrites.end()) return failure->second;

@@ -35,6 +35,7 @@ class ScriptedRegistry : public Registry {
   std::vector<RecordedWrite> writes;                  // the writes that took place, in order
   std::map<std::string, WriteStatus> failingWrites;   // value name -> how its write fails
   std::map<std::string, bool> unreadableValues;       // value name -> its data cannot be read
+  bool damaged = false;                               // the store reads as damaged
   int keysOpened = 0;
   int keysOpen = 0;
 };

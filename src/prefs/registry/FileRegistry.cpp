@@ -47,6 +47,8 @@ class FileKey : public RegistryKey {
     return {ReadStatus::Found, std::move(*value)};
   }
 
+  bool Damaged() const override { return read_.Damaged(); }
+
   WriteStatus WriteValue(std::string_view subkey, std::string_view name, const RegistryValue& value) override {
     const std::string keyPath = SubkeyPath(subkey);
     const WriteStatus status = Write(keyPath, name, value);

@@ -66,6 +66,9 @@ class RegistryKey {
   // Sets the value `name` of the subkey `subkey`, creating the subkey when it is missing.
   virtual WriteStatus WriteValue(std::string_view subkey, std::string_view name,
                                  const RegistryValue& value) = 0;
+  // The store could not be read as a whole when the key was opened (a damaged file): its reads
+  // then find nothing.
+  virtual bool Damaged() const { return false; }
 };
 
 class Registry {
