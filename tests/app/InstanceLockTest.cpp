@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "prefs/TempFolder.h"
+#include "support/Unprivileged.h"
 
 namespace marqel::test {
 namespace {
@@ -88,10 +89,11 @@ TEST(InstanceLock, WithoutAUsableFolderNobodyIsBlocked) {
   TempFolder folder;
   EXPECT_FALSE(InstanceLock("", ":0").HeldElsewhere());
   EXPECT_FALSE(InstanceLock(folder.Path() + "/missing", ":0").HeldElsewhere());
-  if (geteuid() != 0) {
+  // Root writes into any folder: this part runs as nobody there.
+  RunUnprivileged(folder.Path(), [&] {
     chmod(folder.Path().c_str(), 0500);
     EXPECT_FALSE(InstanceLock(folder.Path(), ":0").HeldElsewhere());
-  }
+  });
 }
 
 // A runtime folder that cannot hold the lock: the lock goes to the settings folder, where a
@@ -104,7 +106,10 @@ struct UnusableRuntimeCase {
 
 std::ostream& operator<<(std::ostream& out, const UnusableRuntimeCase& c) { return out << c.what; }
 
-class UnusableRuntimeFolders : public ::testing::TestWithParam<UnusableRuntimeCase> {};
+class UnusableRuntimeFolders : public ::testing::TestWithParam<UnusableRuntimeCase> {
+ protected:
+  void LeaveTheLockToTheSettingsFolder(const TempFolder& temp);
+};
 
 std::string Snapshot(const std::string& path) {
   struct stat info {};
@@ -113,8 +118,16 @@ std::string Snapshot(const std::string& path) {
 }
 
 TEST_P(UnusableRuntimeFolders, LeaveTheLockToTheSettingsFolder) {
-  if (GetParam().needsUnprivilegedUser && geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
   TempFolder temp;
+  // Root writes into any folder: a case that needs the kernel's refusal runs as nobody there.
+  if (GetParam().needsUnprivilegedUser) {
+    RunUnprivileged(temp.Path(), [&] { LeaveTheLockToTheSettingsFolder(temp); });
+  } else {
+    LeaveTheLockToTheSettingsFolder(temp);
+  }
+}
+
+void UnusableRuntimeFolders::LeaveTheLockToTheSettingsFolder(const TempFolder& temp) {
   const std::string runtime = temp.Path() + "/runtime";
   const std::string settings = temp.Path() + "/settings";
   ASSERT_EQ(mkdir(settings.c_str(), 0700), 0);

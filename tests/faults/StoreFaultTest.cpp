@@ -19,6 +19,7 @@
 #include "prefs/registry/FileRegistry.h"
 #include "prefs/registry/RegFile.h"
 #include "support/NullWidgetSet.h"
+#include "support/Unprivileged.h"
 #include "support/UserActions.h"
 #include "ui/Application.h"
 
@@ -239,19 +240,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadOnlyFolderCase{"a file with our key", kUsersFile, MessageFor(kSetData, "radiobutton")}));
 
 // The real thing where the kernel enforces it: a folder the user may not write to. Root writes
-// anywhere, so there the seam above stands in for it.
+// anywhere, so there it runs as nobody.
 TEST(ReadOnlyFolderTest, FailsTheFirstValueAndKeepsTheFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder; the injected EACCES covers this";
   TempFolder temp;
   const std::string folder = temp.Path() + "/marqel";
   const std::string path = folder + "/user.reg";
   WriteFile(path, kUsersFile);
-  ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
-  FileRegistry registry(path);
-  EXPECT_EQ(Save(registry), MessageFor(kSetData, "radiobutton"));
-  ::chmod(folder.c_str(), 0700);
-  EXPECT_EQ(ReadFile(path), kUsersFile);
-  EXPECT_EQ(Listing(folder), std::vector<std::string>{"user.reg"});
+  RunUnprivileged(temp.Path(), [&] {
+    ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
+    FileRegistry registry(path);
+    EXPECT_EQ(Save(registry), MessageFor(kSetData, "radiobutton"));
+    ::chmod(folder.c_str(), 0700);
+    EXPECT_EQ(ReadFile(path), kUsersFile);
+    EXPECT_EQ(Listing(folder), std::vector<std::string>{"user.reg"});
+  });
 }
 
 // What the user sees: OK reports the failing value, the window stays open for another try, and

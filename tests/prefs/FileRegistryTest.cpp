@@ -15,6 +15,7 @@
 
 #include "PreferencesFixture.h"
 #include "TempFolder.h"
+#include "support/Unprivileged.h"
 #include "prefs/RegIniFile.h"
 #include "prefs/registry/FileRegistry.h"
 #include "prefs/registry/RegFile.h"
@@ -180,7 +181,10 @@ struct DamagedCase {
 
 std::ostream& operator<<(std::ostream& out, const DamagedCase& c) { return out << c.what; }
 
-class DamagedFiles : public FileRegistryTest, public ::testing::WithParamInterface<DamagedCase> {};
+class DamagedFiles : public FileRegistryTest, public ::testing::WithParamInterface<DamagedCase> {
+ protected:
+  void ReadAsDefaultsAndNeverRewrite();
+};
 
 std::string Snapshot(const std::string& path) {
   struct stat info {};
@@ -191,7 +195,15 @@ std::string Snapshot(const std::string& path) {
 }
 
 TEST_P(DamagedFiles, ReadAsDefaultsAndAreNeverRewritten) {
-  if (GetParam().needsUnprivilegedUser && geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  // Root reads any file: a case that needs the kernel's refusal runs as nobody there.
+  if (GetParam().needsUnprivilegedUser) {
+    RunUnprivileged(temp.Path(), [this] { ReadAsDefaultsAndNeverRewrite(); });
+  } else {
+    ReadAsDefaultsAndNeverRewrite();
+  }
+}
+
+void DamagedFiles::ReadAsDefaultsAndNeverRewrite() {
   std::filesystem::create_directories(folder);
   GetParam().make(path);
   const std::string before = Snapshot(path);
@@ -527,15 +539,16 @@ TEST_F(FileRegistryTest, AFileThisProcessMayNotWriteIsLeftAlone) {
 }
 
 // The kernel's own refusal: a folder the user may not write to, and no file in it yet. Root
-// writes anywhere; store_fault_tests injects the same refusal for it.
+// writes anywhere, so there it runs as nobody; store_fault_tests injects the same refusal too.
 TEST_F(FileRegistryTest, AReadOnlyFolderWithoutTheFileFailsTheKey) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder; store_fault_tests injects the EACCES";
-  std::filesystem::create_directories(folder);
-  ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
-  EXPECT_EQ(SaveError(registry), "Failed to create key Marqel");
-  ::chmod(folder.c_str(), 0700);
-  EXPECT_FALSE(Exists(path));
-  EXPECT_FALSE(Exists(path + ".lock"));
+  RunUnprivileged(temp.Path(), [this] {
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
+    EXPECT_EQ(SaveError(registry), "Failed to create key Marqel");
+    ::chmod(folder.c_str(), 0700);
+    EXPECT_FALSE(Exists(path));
+    EXPECT_FALSE(Exists(path + ".lock"));
+  });
 }
 
 TEST_F(FileRegistryTest, TheLoadNeverWritesAFileItCanRead) {
