@@ -33,12 +33,13 @@ TEST_F(Win32Fixture, AnEndAskedForBeforeTheLoopRunsDoesNotEndALaterLoop) {
 }
 
 // Finds the message box on screen from another thread, as a user would, reads it once it is
-// filled in, and presses OK.
+// filled in, and presses OK. It looks for up to 30 s: Wine on a loaded machine can take seconds
+// to show a box, and the watch ends as soon as the box is read.
 class BoxWatcher {
  public:
   BoxWatcher()
       : thread_([this] {
-          for (int i = 0; i < 500 && text_.empty(); ++i) {
+          for (int i = 0; i < 3000 && text_.empty(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             box_ = FindWindowA("#32770", "Marqel");
             if (box_ == nullptr) continue;
