@@ -147,6 +147,7 @@ struct TForm2::SettingsRead {
   bool damaged = false;
   std::int32_t revealDelay = 0;
   std::vector<std::function<void()>> steps;
+  std::vector<std::int32_t> values;  // what was read, the delay first
   std::optional<ERegistryException> failure;
 };
 
@@ -155,8 +156,10 @@ TForm2::SettingsRead TForm2::ReadSettings() {
   SettingsRead read;
   read.damaged = store.Damaged();
   read.revealDelay = RevealDelayOf(store.ReadDword(kSection, "revealdelay"));
+  read.values.push_back(read.revealDelay);
   try {
     const std::int32_t view = store.ReadInteger(kSection, "radiobutton", 1);
+    read.values.push_back(view);
     read.steps.push_back([this, view] {
       ui::TRadioButton* buttons[] = {RadioButton1, RadioButton2, RadioButton3};
       if (view >= 1 && view <= 3) {
@@ -168,11 +171,14 @@ TForm2::SettingsRead TForm2::ReadSettings() {
     for (const auto& [box, name, byDefault] : {std::tuple{CheckBox1, "checkbox1", true}, {CheckBox2, "checkbox2", true},
                                                {CheckBox3, "checkbox3", true}, {CheckBox4, "checkbox4", false}}) {
       const bool checked = store.ReadBool(kSection, name, byDefault);
+      read.values.push_back(checked);
       read.steps.push_back([box = box, checked] { box->SetChecked(checked); });
     }
     const std::int32_t sensitivity = store.ReadInteger(kSection, "sensitivity", 27);
     read.steps.push_back([this, sensitivity] { SpinEdit1->SetValue(sensitivity); });
+    read.values.push_back(sensitivity);
     const std::int32_t shift = store.ReadInteger(kSection, "shift", 2);
+    read.values.push_back(shift);
     read.steps.push_back([this, shift] { SpinEdit2->SetValue(shift); });
   } catch (const ERegistryException& error) {
     read.failure = error;
@@ -186,6 +192,7 @@ TForm2::SettingsRead TForm2::ReadSettings() {
 void TForm2::LoadSettings() {
   const SettingsRead read = ReadSettings();
   revealDelay_ = read.revealDelay;
+  storedValues_ = read.values;
   for (const std::function<void()>& step : read.steps) step();
   if (read.failure) throw *read.failure;
 }
@@ -193,11 +200,14 @@ void TForm2::LoadSettings() {
 // A store read in the middle of a hand edit, or left damaged by one, must not take the live
 // settings back to their defaults, which is what the start-up load gives for it: it changes
 // nothing until it reads whole. A value of the wrong type, which the start-up load reports,
-// likewise changes nothing here; the next start reports it.
+// likewise changes nothing here; the next start reports it. A store that holds what was last
+// loaded or stored (OK's own save, seen by the watch) changes nothing either: the controls keep
+// texts the store cannot hold, such as an empty Shift.
 void TForm2::StoreChanged() {
   if (Visible()) return;
   const SettingsRead read = ReadSettings();
-  if (read.damaged || read.failure) return;
+  if (read.damaged || read.failure || read.values == storedValues_) return;
+  storedValues_ = read.values;
   revealDelay_ = read.revealDelay;
   for (const std::function<void()>& step : read.steps) step();
 }
@@ -215,6 +225,7 @@ void TForm2::SaveSettings() {
   store.WriteBool(kSection, "checkbox4", CheckBox4->Checked());
   store.WriteInteger(kSection, "sensitivity", SpinEdit1->Value());
   store.WriteInteger(kSection, "shift", SpinEdit2->Value());
+  storedValues_ = ReadSettings().values;
 }
 
 }  // namespace marqel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "ui/Bevel.h"
 #include "ui/Button.h"
@@ -68,6 +69,7 @@ class TForm2 : public ui::TForm {
   void SaveSettings();
 
   std::int32_t revealDelay_ = 0;
+  std::vector<std::int32_t> storedValues_;  // what the store held at the last load or save
 };
 
 inline TForm2* Form2 = nullptr;

@@ -48,6 +48,17 @@ TEST_F(StoreChanged, WhileTheWindowIsOpenNothingIsLoadedAndOkStoresWhatItShows) 
   EXPECT_EQ(registry.Stored("checkbox3"), "1");
 }
 
+// The watch sees OK's own save too: the store then holds what was stored, and the window keeps
+// texts the store cannot hold.
+TEST_F(StoreChanged, OkOwnSaveChangesNothing) {
+  Form2->SetVisible(true);
+  Form2->SpinEdit2->SetText("");
+  Click(*Form2->Button1);
+  ASSERT_EQ(registry.Stored("shift"), "0");
+  Form2->StoreChanged();
+  EXPECT_EQ(Form2->SpinEdit2->Text(), "");
+}
+
 TEST_F(StoreChanged, ADamagedStoreChangesNothing) {
   registry.Store("checkbox3", "0");
   registry.damaged = true;
