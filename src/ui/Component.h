@@ -39,7 +39,6 @@ class TComponent : public TObject {
 
  protected:
   WidgetSet* Widgets() const { return widgets_; }
-  const std::vector<std::unique_ptr<TComponent>>& OwnedComponents() const { return owned_; }
 
   // Takes ownership of a component built with this one as its owner, and realises it when this
   // one is realised already.

@@ -26,12 +26,6 @@ GdkMonitor* LeftMonitor() {
   return left < 0 ? nullptr : gdk_display_get_monitor(display, left);
 }
 
-GdkRectangle LeftOutputGeometry() {
-  GdkRectangle place{};
-  if (GdkMonitor* monitor = LeftMonitor()) gdk_monitor_get_geometry(monitor, &place);
-  return place;
-}
-
 GdkRectangle LeftOutputWorkArea() {
   GdkRectangle area{};
   if (GdkMonitor* monitor = LeftMonitor()) gdk_monitor_get_workarea(monitor, &area);

@@ -15,9 +15,7 @@ int LeftmostOf(const std::vector<GdkRectangle>& places);
 
 // The leftmost monitor, or nullptr without one.
 GdkMonitor* LeftMonitor();
-// Its place and size on the desktop, in logical pixels; all zero without a monitor.
-GdkRectangle LeftOutputGeometry();
-// The part of it that panels leave free.
+// The part of it that panels leave free, in logical pixels; all zero without a monitor.
 GdkRectangle LeftOutputWorkArea();
 
 }  // namespace ui::gtk
