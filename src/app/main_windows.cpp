@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "prefs/win32/RegistryKeyWatch.h"
 #include "prefs/win32/WindowsRegistry.h"
 #include "app/CommandLine.h"
 #include "app/InstanceMutex.h"
@@ -34,6 +35,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   ui::win32::Win32WidgetSet widgets(instance);
   widgets.OnPostedMessage(marqel::StripRequestMessage(),
                           [](WPARAM request) { marqel::RequestStrip(marqel::StripRequestOfMessage(request)); });
+  // A change of the preferences key made elsewhere reaches the program's thread as a message.
+  const UINT storeChanged = RegisterWindowMessageA("Marqel.StoreChanged");
+  widgets.OnPostedMessage(storeChanged, [](WPARAM) { marqel::FollowTheStore(); });
+  const marqel::RegistryKeyWatch storeWatch("Software", "Marqel", [window = widgets.AppWindow(), storeChanged] {
+    PostMessageA(window, storeChanged, 0, 0);
+  });
   marqel::WindowsHost host;
   marqel::WindowsRegistry registry;
   return marqel::RunMarqel(widgets, host, registry);

@@ -2,9 +2,11 @@
 // of the tests' own that is removed before and after each test.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "prefs/RegIniFile.h"
+#include "prefs/win32/RegistryKeyWatch.h"
 #include "prefs/win32/WindowsRegistry.h"
 
 #include <windows.h>
@@ -146,6 +148,46 @@ TEST_F(WindowsRegistryTest, TheStoreWritesDecimalTextsAndRefusesANumberType) {
   } catch (const ERegistryException& error) {
     EXPECT_STREQ(error.what(), "Invalid data type for 'shift'");
   }
+}
+
+// The watch of the preferences key: a value set in it is told, and so is the key made where
+// there was none; nothing is told while nothing changes.
+class RegistryKeyWatchTest : public WindowsRegistryTest {
+ protected:
+  RegistryKeyWatchTest() {
+    HKEY base = nullptr;
+    RegCreateKeyExA(HKEY_CURRENT_USER, kBase, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &base, nullptr);
+    if (base != nullptr) RegCloseKey(base);
+  }
+  ~RegistryKeyWatchTest() override {
+    if (changed_ != nullptr) CloseHandle(changed_);
+  }
+
+  // True when the watch told a change within `ms`.
+  bool Told(DWORD ms) { return WaitForSingleObject(changed_, ms) == WAIT_OBJECT_0; }
+
+  HANDLE changed_ = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+  std::function<void()> tell = [this] { SetEvent(changed_); };
+};
+
+TEST_F(RegistryKeyWatchTest, TellsAValueSetInTheKey) {
+  Store("checkbox3", REG_SZ, std::string("1", 2));
+  RegistryKeyWatch watch(kBase, "Marqel", tell);
+  Sleep(200);  // the watch is waiting
+  EXPECT_FALSE(Told(0));
+  Store("checkbox3", REG_SZ, std::string("0", 2));
+  EXPECT_TRUE(Told(5000));
+  // And the next one too: the watch waits again after each change.
+  Store("checkbox2", REG_SZ, std::string("0", 2));
+  EXPECT_TRUE(Told(5000));
+}
+
+TEST_F(RegistryKeyWatchTest, TellsTheKeyMadeWhereThereWasNone) {
+  RegistryKeyWatch watch(kBase, "Marqel", tell);
+  Sleep(200);
+  EXPECT_FALSE(SectionExists()) << "the watch made the key";
+  Store("checkbox3", REG_SZ, std::string("0", 2));
+  EXPECT_TRUE(Told(5000));
 }
 
 }  // namespace
