@@ -6,16 +6,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "XcbReply.h"
+
 namespace marqel::linuxhost {
 namespace {
-
-template <class Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <class Reply>
-Owned<Reply> Own(Reply* reply) {
-  return Owned<Reply>(reply, &std::free);
-}
 
 bool HasExtension(xcb_connection_t* connection, xcb_extension_t* extension) {
   const xcb_query_extension_reply_t* present = xcb_get_extension_data(connection, extension);
@@ -25,14 +19,14 @@ bool HasExtension(xcb_connection_t* connection, xcb_extension_t* extension) {
 // RandR's version as the server speaks it with us, 0.0 without RandR.
 std::pair<unsigned, unsigned> RandrVersion(xcb_connection_t* connection) {
   if (!HasExtension(connection, &xcb_randr_id)) return {0, 0};
-  auto version = Own(xcb_randr_query_version_reply(connection, xcb_randr_query_version(connection, 1, 5), nullptr));
+  auto version = Owned(xcb_randr_query_version_reply(connection, xcb_randr_query_version(connection, 1, 5), nullptr));
   if (!version) return {0, 0};
   return {version->major_version, version->minor_version};
 }
 
 std::vector<ui::TRect> RandrMonitors(XConnection& display) {
   std::vector<ui::TRect> monitors;
-  auto reply = Own(xcb_randr_get_monitors_reply(
+  auto reply = Owned(xcb_randr_get_monitors_reply(
       display.Native(), xcb_randr_get_monitors(display.Native(), display.Root(), 1), nullptr));
   if (!reply) return monitors;
   for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem > 0; xcb_randr_monitor_info_next(&it)) {
@@ -46,7 +40,7 @@ std::vector<ui::TRect> RandrMonitors(XConnection& display) {
 std::vector<ui::TRect> ShowingCrtcs(XConnection& display) {
   std::vector<ui::TRect> monitors;
   xcb_connection_t* connection = display.Native();
-  auto resources = Own(xcb_randr_get_screen_resources_current_reply(
+  auto resources = Owned(xcb_randr_get_screen_resources_current_reply(
       connection, xcb_randr_get_screen_resources_current(connection, display.Root()), nullptr));
   if (!resources) return monitors;
   const xcb_randr_crtc_t* crtcs = xcb_randr_get_screen_resources_current_crtcs(resources.get());
@@ -54,7 +48,7 @@ std::vector<ui::TRect> ShowingCrtcs(XConnection& display) {
   std::vector<xcb_randr_get_crtc_info_cookie_t> asked;
   for (int i = 0; i < count; ++i) asked.push_back(xcb_randr_get_crtc_info(connection, crtcs[i], resources->config_timestamp));
   for (const auto& cookie : asked) {
-    auto crtc = Own(xcb_randr_get_crtc_info_reply(connection, cookie, nullptr));
+    auto crtc = Owned(xcb_randr_get_crtc_info_reply(connection, cookie, nullptr));
     if (crtc && crtc->mode != XCB_NONE && crtc->width > 0 && crtc->height > 0) {
       monitors.push_back({crtc->x, crtc->y, crtc->width, crtc->height});
     }
@@ -66,9 +60,9 @@ std::vector<ui::TRect> XineramaScreens(XConnection& display) {
   std::vector<ui::TRect> monitors;
   xcb_connection_t* connection = display.Native();
   if (!HasExtension(connection, &xcb_xinerama_id)) return monitors;
-  auto active = Own(xcb_xinerama_is_active_reply(connection, xcb_xinerama_is_active(connection), nullptr));
+  auto active = Owned(xcb_xinerama_is_active_reply(connection, xcb_xinerama_is_active(connection), nullptr));
   if (!active || active->state == 0) return monitors;
-  auto screens = Own(xcb_xinerama_query_screens_reply(connection, xcb_xinerama_query_screens(connection), nullptr));
+  auto screens = Owned(xcb_xinerama_query_screens_reply(connection, xcb_xinerama_query_screens(connection), nullptr));
   if (!screens) return monitors;
   for (auto it = xcb_xinerama_query_screens_screen_info_iterator(screens.get()); it.rem > 0;
        xcb_xinerama_screen_info_next(&it)) {

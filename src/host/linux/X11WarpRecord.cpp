@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "XConnection.h"
+#include "XcbReply.h"
 
 namespace marqel::linuxhost {
 namespace {
@@ -14,14 +15,6 @@ namespace {
 // What a record holds, by the protocol's numbering.
 constexpr std::uint8_t kFromClient = 1;
 constexpr std::uint8_t kEndOfData = 5;
-
-template <class Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <class Reply>
-ReplyPtr<Reply> Owned(Reply* reply) {
-  return ReplyPtr<Reply>(reply, &std::free);
-}
 
 bool HasRecord(xcb_connection_t* connection) {
   const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_record_id);

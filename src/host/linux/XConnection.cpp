@@ -5,18 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "XcbReply.h"
+
 namespace marqel::linuxhost {
-namespace {
-
-template <class Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <class Reply>
-ReplyPtr<Reply> Owned(Reply* reply) {
-  return ReplyPtr<Reply>(reply, &std::free);
-}
-
-}  // namespace
 
 std::unique_ptr<XConnection> XConnection::Open(ui::DeviceScale scale) {
   int screenNumber = 0;
