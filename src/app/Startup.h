@@ -4,7 +4,7 @@
 // loop has ended and both windows are destroyed.
 #pragma once
 
-namespace ui {
+namespace marqel::ui {
 class WidgetSet;
 }
 

@@ -31,8 +31,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     console.Error() << "Marqel is already running in this session.\n";
     return 0;
   }
-  ui::win32::DeclareDpiAwareness();
-  ui::win32::Win32WidgetSet widgets(instance);
+  marqel::ui::win32::DeclareDpiAwareness();
+  marqel::ui::win32::Win32WidgetSet widgets(instance);
   widgets.OnPostedMessage(marqel::StripRequestMessage(),
                           [](WPARAM request) { marqel::RequestStrip(marqel::StripRequestOfMessage(request)); });
   // A change of the preferences key made elsewhere reaches the program's thread as a message.

@@ -3,7 +3,7 @@
 #include "Dispatch.h"
 #include "Peer.h"
 
-namespace ui {
+namespace marqel::ui {
 
 TApplication::TApplication(WidgetSet& widgets) : TComponent(nullptr), widgets_(widgets), errors_(widgets) {
   Application = this;
@@ -47,4 +47,4 @@ void TApplication::HandleException(const std::string& message, const TObject* so
   errors_.Report(message, title_, source, origin);
 }
 
-}  // namespace ui
+}  // namespace marqel::ui

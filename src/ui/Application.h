@@ -13,7 +13,7 @@
 #include "ErrorReport.h"
 #include "Form.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class TApplication : public TComponent, public FormCloseRule {
  public:
@@ -59,4 +59,4 @@ class TApplication : public TComponent, public FormCloseRule {
 // The program's one application object, set while a TApplication exists.
 inline TApplication* Application = nullptr;
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -3,7 +3,7 @@
 
 #include "GraphicControl.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class TBevel : public TGraphicControl {
  public:
@@ -21,4 +21,4 @@ class TBevel : public TGraphicControl {
   TBevelStyle style_ = TBevelStyle::bsLowered;
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -5,7 +5,7 @@
 
 #include "Control.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class TButton : public TControl {
  public:
@@ -27,4 +27,4 @@ class TButton : public TControl {
   }
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

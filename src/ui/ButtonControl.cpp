@@ -1,6 +1,6 @@
 #include "ButtonControl.h"
 
-namespace ui {
+namespace marqel::ui {
 
 void TButtonControl::SetChecked(bool checked) {
   if (checked == checked_) return;
@@ -16,4 +16,4 @@ bool TButtonControl::Deliver(const UserEvent& event) {
   return true;
 }
 
-}  // namespace ui
+}  // namespace marqel::ui

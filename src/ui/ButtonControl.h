@@ -8,7 +8,7 @@
 
 #include "Control.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class TButtonControl : public TControl {
  public:
@@ -31,4 +31,4 @@ class TButtonControl : public TControl {
   bool checked_ = false;
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -3,7 +3,7 @@
 
 #include "ButtonControl.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class TCheckBox : public TButtonControl {
  public:
@@ -15,4 +15,4 @@ class TCheckBox : public TButtonControl {
   bool StateAfterClick() const override { return !Checked(); }
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

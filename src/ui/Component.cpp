@@ -1,6 +1,6 @@
 #include "Component.h"
 
-namespace ui {
+namespace marqel::ui {
 
 TComponent::TComponent(TComponent* owner) : owner_(owner) {}
 
@@ -24,4 +24,4 @@ void TComponent::Adopt(std::unique_ptr<TComponent> component) {
   if (widgets_ != nullptr) raw->Realize(*widgets_);
 }
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -10,7 +10,7 @@
 #include "Event.h"
 #include "Object.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class WidgetSet;
 
@@ -67,4 +67,4 @@ T* Create(TComponent& owner, std::string name, Args&&... args) {
   return raw;
 }
 
-}  // namespace ui
+}  // namespace marqel::ui

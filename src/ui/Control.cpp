@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace ui {
+namespace marqel::ui {
 
 TControl::TControl(TComponent* owner) : TComponent(owner), parent_(dynamic_cast<TControl*>(owner)) {
   if (parent_ != nullptr) {
@@ -47,4 +47,4 @@ void TControl::Notify(Aspect aspect) {
   if (peer_) peer_->Changed(aspect);
 }
 
-}  // namespace ui
+}  // namespace marqel::ui

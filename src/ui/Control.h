@@ -11,7 +11,7 @@
 #include "Peer.h"
 #include "Types.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class TControl : public TComponent {
  public:
@@ -99,4 +99,4 @@ class TControl : public TComponent {
   std::unique_ptr<ControlPeer> peer_;
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

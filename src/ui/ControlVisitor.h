@@ -7,7 +7,7 @@
 // it in every peer set (docs/architecture.md has the checklist).
 #pragma once
 
-namespace ui {
+namespace marqel::ui {
 
 class TBevel;
 class TButton;
@@ -39,4 +39,4 @@ class ControlVisitor {
   ~ControlVisitor() = default;
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

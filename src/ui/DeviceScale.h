@@ -11,7 +11,7 @@
 
 #include "Types.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class DeviceScale {
  public:
@@ -40,4 +40,4 @@ class DeviceScale {
   double factor_ = 1.0;
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -5,7 +5,7 @@
 #include "Application.h"
 #include "Control.h"
 
-namespace ui {
+namespace marqel::ui {
 namespace {
 
 // What the report says of a failure that carries no message of its own.
@@ -45,4 +45,4 @@ bool Deliver(TComponent& target, const UserEvent& event) noexcept {
   return accepted;
 }
 
-}  // namespace ui
+}  // namespace marqel::ui

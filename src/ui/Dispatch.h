@@ -13,7 +13,7 @@
 #include "ErrorReport.h"
 #include "Event.h"
 
-namespace ui {
+namespace marqel::ui {
 
 // Returns whether the target took the event (false for a refused keystroke, or when its
 // handler failed).
@@ -25,4 +25,4 @@ bool Deliver(TComponent& target, const UserEvent& event) noexcept;
 bool Guarded(const TObject* source, const std::function<void()>& step,
              ErrorOrigin origin = ErrorOrigin::UserAction);
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -3,7 +3,7 @@
 
 #include "Control.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class TEdit : public TControl {
  public:
@@ -31,4 +31,4 @@ class TEdit : public TControl {
   bool border_ = true;
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -2,7 +2,7 @@
 
 #include "Peer.h"
 
-namespace ui {
+namespace marqel::ui {
 
 std::string ErrorReport::BoxText(const std::string& message) {
   if (!message.empty() && message.back() > '.') return message + ".";
@@ -24,4 +24,4 @@ void ErrorReport::HandlerCompleted(const TObject* source) {
   if (source == lastSource_) cleared_ = true;
 }
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace ui {
+namespace marqel::ui {
 
 class TObject;
 class WidgetSet;
@@ -41,4 +41,4 @@ class ErrorReport {
   bool onScreen_ = false;
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

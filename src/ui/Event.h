@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-namespace ui {
+namespace marqel::ui {
 
 struct ClickEvent {};                 // a button pressed, a check box or radio button clicked
 // A character about to be typed, as its Unicode code point; the model may refuse it.
@@ -22,4 +22,4 @@ struct EscapeEvent {};                // the Escape key pressed in a form
 using UserEvent = std::variant<ClickEvent, KeyCharEvent, TextEditedEvent, FocusLostEvent, StepEvent,
                                CloseRequestEvent, MovedEvent, TimerEvent, WindowLostEvent, EscapeEvent>;
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -1,7 +1,7 @@
 #include "Form.h"
 
 
-namespace ui {
+namespace marqel::ui {
 
 TForm::TForm(TComponent* owner) : TControl(owner) {
   TControl::SetVisible(false);
@@ -57,4 +57,4 @@ void TForm::MovedByUser(int left, int top) {
   SetBounds({left, top, Width(), Height()});
 }
 
-}  // namespace ui
+}  // namespace marqel::ui

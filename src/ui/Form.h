@@ -7,7 +7,7 @@
 
 #include "Control.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class TForm;
 
@@ -82,4 +82,4 @@ class TForm : public TControl {
   TControl* requestedFocus_ = nullptr;
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

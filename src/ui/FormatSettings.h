@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace ui {
+namespace marqel::ui {
 
 struct TFormatSettings {
   char DecimalSeparator = '.';
@@ -20,4 +20,4 @@ struct TFormatSettings {
 
 inline TFormatSettings FormatSettings;
 
-}  // namespace ui
+}  // namespace marqel::ui

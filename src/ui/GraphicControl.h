@@ -5,11 +5,11 @@
 
 #include "Control.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class TGraphicControl : public TControl {
  public:
   explicit TGraphicControl(TComponent* owner) : TControl(owner) {}
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

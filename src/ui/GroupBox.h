@@ -3,7 +3,7 @@
 
 #include "Control.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class TGroupBox : public TControl {
  public:
@@ -12,4 +12,4 @@ class TGroupBox : public TControl {
   void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

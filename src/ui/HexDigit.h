@@ -3,7 +3,7 @@
 // label names all read their digits with it.
 #pragma once
 
-namespace ui {
+namespace marqel::ui {
 
 constexpr int HexDigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -12,4 +12,4 @@ constexpr int HexDigitValue(char c) {
   return -1;
 }
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -2,7 +2,7 @@
 
 #include "HexDigit.h"
 
-namespace ui {
+namespace marqel::ui {
 namespace {
 
 std::optional<std::int32_t> ParseHex(std::string_view digits) {
@@ -42,4 +42,4 @@ std::optional<std::int32_t> ParseInt32(std::string_view text) {
   return ParseDecimal(text);
 }
 
-}  // namespace ui
+}  // namespace marqel::ui

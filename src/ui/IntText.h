@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
-namespace ui {
+namespace marqel::ui {
 
 std::optional<std::int32_t> ParseInt32(std::string_view text);
 
-}  // namespace ui
+}  // namespace marqel::ui

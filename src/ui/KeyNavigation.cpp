@@ -3,7 +3,7 @@
 #include "Dispatch.h"
 #include "TabOrder.h"
 
-namespace ui {
+namespace marqel::ui {
 
 void TabFrom(TForm& form, const TControl* focused, bool forward, const FocusNatively& focus) {
   const TControl* current = focused == &form ? nullptr : focused;
@@ -22,4 +22,4 @@ void FocusFirstStop(TForm& form, const TControl* focused, const FocusNatively& f
   if (TControl* first = NextInTabOrder(form, nullptr, true)) focus(*first);
 }
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -9,7 +9,7 @@
 #include "Form.h"
 #include "RadioButton.h"
 
-namespace ui {
+namespace marqel::ui {
 
 // How a peer set gives a control's native widget the keyboard focus.
 using FocusNatively = std::function<void(TControl&)>;
@@ -26,4 +26,4 @@ void ArrowFrom(TRadioButton& radio, bool forward, const FocusNatively& focus);
 // of its controls, has it already.
 void FocusFirstStop(TForm& form, const TControl* focused, const FocusNatively& focus);
 
-}  // namespace ui
+}  // namespace marqel::ui

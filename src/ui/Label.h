@@ -5,7 +5,7 @@
 
 #include "GraphicControl.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class TLabel : public TGraphicControl {
  public:
@@ -54,4 +54,4 @@ class TLabel : public TGraphicControl {
   mutable Measure measured_;
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

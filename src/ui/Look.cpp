@@ -1,6 +1,6 @@
 #include "Look.h"
 
-namespace ui {
+namespace marqel::ui {
 
 std::string StandInFace(const TFont& font) {
   if (font.Name == "MS Sans Serif") return "Liberation Sans";
@@ -26,4 +26,4 @@ std::optional<Rgb8> FixedColor(TColor color) {
   return std::nullopt;
 }
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -9,7 +9,7 @@
 
 #include "Types.h"
 
-namespace ui {
+namespace marqel::ui {
 
 // The face a designed font is drawn in where the designer's faces are missing (the Linux
 // desktops): the metric-compatible faces Debian ships. A named face that exists wins over a
@@ -31,4 +31,4 @@ struct Rgb8 {
 // window text).
 std::optional<Rgb8> FixedColor(TColor color);
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -4,7 +4,7 @@
 #include "Control.h"
 #include "Strings.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class TMemo : public TControl {
  public:
@@ -36,4 +36,4 @@ class TMemo : public TControl {
   bool wordWrap_ = true;
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -1,7 +1,7 @@
 // The root of every component: what handlers receive as their Sender.
 #pragma once
 
-namespace ui {
+namespace marqel::ui {
 
 class TObject {
  public:
@@ -11,4 +11,4 @@ class TObject {
   virtual ~TObject() = default;
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -12,7 +12,7 @@
 
 #include "Types.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class TControl;
 class TTimer;
@@ -69,4 +69,4 @@ class WidgetSet {
   virtual int TextWidth(const TFont& font, const std::string& text) = 0;
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace ui {
+namespace marqel::ui {
 namespace {
 
 struct Character {
@@ -121,4 +121,4 @@ std::string ShownAsUtf8(std::string_view text) {
   return utf8;
 }
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace marqel::ui {
 
 enum class TextEncoding { SingleByte, Utf8 };
 
@@ -37,4 +37,4 @@ std::string_view LeadingColumns(std::string_view text, std::size_t columns,
 // byte as Latin-1.
 std::string ShownAsUtf8(std::string_view text);
 
-}  // namespace ui
+}  // namespace marqel::ui

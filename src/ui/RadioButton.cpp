@@ -1,6 +1,6 @@
 #include "RadioButton.h"
 
-namespace ui {
+namespace marqel::ui {
 
 bool TRadioButton::StateChanged() {
   if (!Checked()) return false;
@@ -16,4 +16,4 @@ void TRadioButton::UncheckSiblings() {
   }
 }
 
-}  // namespace ui
+}  // namespace marqel::ui

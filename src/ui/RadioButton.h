@@ -5,7 +5,7 @@
 
 #include "ButtonControl.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class TRadioButton : public TButtonControl {
  public:
@@ -21,4 +21,4 @@ class TRadioButton : public TButtonControl {
   void UncheckSiblings();
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -7,7 +7,7 @@
 
 #include "Control.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class TRadioGroup : public TControl {
  public:
@@ -21,4 +21,4 @@ class TRadioGroup : public TControl {
   std::vector<std::string> items_;
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

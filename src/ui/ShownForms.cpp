@@ -4,7 +4,7 @@
 
 #include "Application.h"
 
-namespace ui {
+namespace marqel::ui {
 
 ShownForms::TaskBarEntry ShownForms::Set(const TForm& form, bool shown) {
   const bool known = std::find(forms_.begin(), forms_.end(), &form) != forms_.end();
@@ -13,4 +13,4 @@ ShownForms::TaskBarEntry ShownForms::Set(const TForm& form, bool shown) {
   return {!forms_.empty(), Application != nullptr ? Application->Title() : std::string()};
 }
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -8,7 +8,7 @@
 
 #include "Form.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class ShownForms {
  public:
@@ -28,4 +28,4 @@ class ShownForms {
   std::vector<const TForm*> forms_;  // in the order they were shown
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

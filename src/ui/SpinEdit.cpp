@@ -6,7 +6,7 @@
 #include "IntText.h"
 #include "Peer.h"
 
-namespace ui {
+namespace marqel::ui {
 
 TSpinEdit::TSpinEdit(TComponent* owner) : TControl(owner) {
   SetColor(TColor::clWindow);
@@ -63,4 +63,4 @@ bool TSpinEdit::Deliver(const UserEvent& event) {
   return false;
 }
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -9,7 +9,7 @@
 
 #include "Control.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class TSpinEdit : public TControl {
  public:
@@ -45,4 +45,4 @@ class TSpinEdit : public TControl {
   std::int32_t maxValue_ = 0;
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

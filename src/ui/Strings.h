@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace ui {
+namespace marqel::ui {
 
 class TStrings {
  public:
@@ -30,4 +30,4 @@ class TStrings {
   std::function<void()> changed_;
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

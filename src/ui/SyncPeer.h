@@ -5,7 +5,7 @@
 
 #include "Peer.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class SyncPeer : public ControlPeer {
  public:
@@ -55,4 +55,4 @@ class SyncPeer : public ControlPeer {
   virtual void ApplyFocus() {}
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -4,7 +4,7 @@
 
 #include "RadioGroup.h"
 
-namespace ui {
+namespace marqel::ui {
 namespace {
 
 std::vector<TControl*> InTabOrder(const TControl& parent) {
@@ -93,4 +93,4 @@ TRadioButton* NextInRadioGroup(const TRadioButton& current, bool forward) {
   return radios[forward ? (index + 1) % count : (index + count - 1) % count];
 }
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -15,7 +15,7 @@
 #include "Control.h"
 #include "RadioButton.h"
 
-namespace ui {
+namespace marqel::ui {
 
 std::vector<TControl*> TabStops(TControl& form);
 
@@ -28,4 +28,4 @@ TControl* NextInTabOrder(TControl& form, const TControl* current, bool forward);
 // of the same parent in tab order, wrapping round; nothing when it has no such sibling.
 TRadioButton* NextInRadioGroup(const TRadioButton& current, bool forward);
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -1,6 +1,6 @@
 #include "Timer.h"
 
-namespace ui {
+namespace marqel::ui {
 
 void TTimer::SetInterval(unsigned milliseconds) {
   if (milliseconds == interval_) return;
@@ -25,4 +25,4 @@ void TTimer::Realize(WidgetSet& widgets) {
   TComponent::Realize(widgets);
 }
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -8,7 +8,7 @@
 #include "Component.h"
 #include "Peer.h"
 
-namespace ui {
+namespace marqel::ui {
 
 class TTimer : public TComponent {
  public:
@@ -34,4 +34,4 @@ class TTimer : public TComponent {
   std::unique_ptr<TimerPeer> peer_;
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

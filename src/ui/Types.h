@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace ui {
+namespace marqel::ui {
 
 // The colours the two windows use; a peer maps each to the platform's own.
 enum class TColor { clBtnFace, clWindowText, clBlack, clSilver, clYellow, clWindow };
@@ -46,4 +46,4 @@ struct TRect {
   bool operator==(const TRect&) const = default;
 };
 
-}  // namespace ui
+}  // namespace marqel::ui

@@ -11,7 +11,7 @@
 #include "ui/DeviceScale.h"
 #include "ui/Peer.h"
 
-namespace ui {
+namespace marqel::ui {
 class TControl;
 class TTimer;
 }

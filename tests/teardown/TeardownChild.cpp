@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
 
   QApplication qtApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  ui::qt::QtWidgetSet widgets;
+  marqel::ui::qt::QtWidgetSet widgets;
   marqel::test::FakeHost host;
   SceneFileSystem files(scene == "save" ? readyFd : -1, scene == "save", scene == "failed-save" ? 3 : 0);
   marqel::FileRegistry registry(path, files);

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-namespace ui {
+namespace marqel::ui {
 namespace {
 
 struct ScaleCase {
@@ -49,4 +49,4 @@ TEST(DeviceScale, AFactorThatIsNoPositiveNumberIsOne) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace marqel::ui

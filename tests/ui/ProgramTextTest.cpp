@@ -4,7 +4,7 @@
 
 #include "ui/ProgramText.h"
 
-namespace ui {
+namespace marqel::ui {
 namespace {
 
 struct TextCase {
@@ -67,4 +67,4 @@ TEST(ShownAsUtf8, KeepsUtf8AndReadsEverythingElseAsLatin1) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace marqel::ui

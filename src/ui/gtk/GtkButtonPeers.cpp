@@ -6,7 +6,7 @@
 
 #include <gdk/gdkkeysyms.h>
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 namespace {
 
 void SetFocusable(GtkWidget* widget, const TControl& control) {
@@ -83,4 +83,4 @@ void GtkTogglePeer::ApplyStyle() {
   gtk_widget_set_focus_on_click(Widget(), control_.TabStop());
 }
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

@@ -9,7 +9,7 @@
 #include "ui/CheckBox.h"
 #include "ui/RadioButton.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 class GtkButtonPeer : public GtkControlPeer {
  public:
@@ -59,4 +59,4 @@ class GtkRadioButtonPeer : public GtkTogglePeer {
   TRadioButton& radio_;
 };
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

@@ -4,7 +4,7 @@
 
 #include "GtkLook.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 void PeerContainer::RemovePainted(GtkPaintedPeer* peer) {
   painted_.erase(std::remove(painted_.begin(), painted_.end(), peer), painted_.end());
@@ -90,4 +90,4 @@ void GtkPaintedPeer::Redraw() const {
   if (parent_ != nullptr) parent_->Redraw();
 }
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

@@ -11,7 +11,7 @@
 #include "ui/Control.h"
 #include "ui/SyncPeer.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 class GtkPaintedPeer;
 
@@ -87,4 +87,4 @@ class GtkPaintedPeer : public SyncPeer {
   PeerContainer* parent_;
 };
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

@@ -5,7 +5,7 @@
 #include "GtkLeftOutputAnchor.h"
 #include "GtkSurfacePointer.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 GtkEdgeSensor::GtkEdgeSensor() : window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)) {
   GtkWindow* window = GTK_WINDOW(window_);
@@ -43,4 +43,4 @@ GtkEdgeSensor::GtkEdgeSensor() : window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)) {
 
 GtkEdgeSensor::~GtkEdgeSensor() { gtk_widget_destroy(window_); }
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

@@ -6,7 +6,7 @@
 
 #include <gtk/gtk.h>
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 class GtkEdgeSensor {
  public:
@@ -19,4 +19,4 @@ class GtkEdgeSensor {
   GtkWidget* window_;
 };
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

@@ -6,7 +6,7 @@
 #include "GtkText.h"
 #include "ui/Dispatch.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 namespace {
 
 constexpr const char* kQuietKey = "marqel-quiet";
@@ -153,4 +153,4 @@ gboolean GtkSpinEditPeer::OnPressButtons(GtkWidget* widget, GdkEventButton* even
   return TRUE;
 }
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

@@ -8,7 +8,7 @@
 #include "ui/Edit.h"
 #include "ui/SpinEdit.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 class GtkEditPeer : public GtkControlPeer {
  public:
@@ -45,4 +45,4 @@ class GtkSpinEditPeer : public GtkControlPeer {
   GtkWidget* buttons_;
 };
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

@@ -13,7 +13,7 @@
 
 #include <gdk/gdkkeysyms.h>
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 namespace {
 
 constexpr int kCloseBox = GtkFormPeer::kCaptionButtonHeight;
@@ -254,4 +254,4 @@ gboolean GtkFormPeer::OnKey(GtkWidget*, GdkEventKey* event, gpointer self) {
   return FALSE;
 }
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

@@ -13,7 +13,7 @@
 #include "GtkControlPeer.h"
 #include "ui/Form.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 class GtkFormPeer : public GtkControlPeer, public PeerContainer {
  public:
@@ -63,4 +63,4 @@ class GtkFormPeer : public GtkControlPeer, public PeerContainer {
   double pressX_ = 0, pressY_ = 0;
 };
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

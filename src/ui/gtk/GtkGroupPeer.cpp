@@ -3,7 +3,7 @@
 #include "GtkLook.h"
 #include "GtkText.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 GtkGroupPeer::GtkGroupPeer(TControl& group) : GtkControlPeer(group, gtk_fixed_new()) {
   g_signal_connect(Widget(), "draw", G_CALLBACK(OnDraw), this);
@@ -28,4 +28,4 @@ gboolean GtkGroupPeer::OnDraw(GtkWidget* widget, cairo_t* cr, gpointer self) {
   return FALSE;
 }
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

@@ -4,7 +4,7 @@
 
 #include "GtkControlPeer.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 class GtkGroupPeer : public GtkControlPeer, public PeerContainer {
  public:
@@ -21,4 +21,4 @@ class GtkGroupPeer : public GtkControlPeer, public PeerContainer {
   static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
 };
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

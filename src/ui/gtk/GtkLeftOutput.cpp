@@ -1,6 +1,6 @@
 #include "GtkLeftOutput.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 int LeftmostOf(const std::vector<GdkRectangle>& places) {
   const auto holdsTop = [](const GdkRectangle& place) { return place.y <= 0 && place.y + place.height > 0; };
@@ -32,4 +32,4 @@ GdkRectangle LeftOutputWorkArea() {
   return area;
 }
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

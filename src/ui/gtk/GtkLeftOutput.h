@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 // Of the outputs' places on the desktop, the index of the leftmost (smallest x); of several
 // sharing that x, the one that holds y 0, else the first. -1 for none.
@@ -18,4 +18,4 @@ GdkMonitor* LeftMonitor();
 // The part of it that panels leave free, in logical pixels; all zero without a monitor.
 GdkRectangle LeftOutputWorkArea();
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

@@ -9,7 +9,7 @@
 
 #include "GtkLeftOutput.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 namespace {
 
 struct Kept {
@@ -120,4 +120,4 @@ void KeepOnLeftOutput(GtkWindow* window) {
                    nullptr);
 }
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

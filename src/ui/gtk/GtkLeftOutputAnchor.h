@@ -7,11 +7,11 @@
 
 #include <gtk/gtk.h>
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 // Puts `window` (a layer surface, not yet mapped) on the left output and keeps it there until
 // it is destroyed. Its delete-event is taken here: only the compositor sends one to a layer
 // surface.
 void KeepOnLeftOutput(GtkWindow* window);
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

@@ -2,7 +2,7 @@
 
 #include "ui/Look.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 namespace {
 
 constexpr const char* kProviderKey = "marqel-css";
@@ -113,4 +113,4 @@ void FillRect(cairo_t* cr, double x, double y, double width, double height, TCol
   cairo_fill(cr);
 }
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

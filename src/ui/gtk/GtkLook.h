@@ -10,7 +10,7 @@
 
 #include "ui/Types.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 struct Rgb {
   double Red, Green, Blue;
@@ -33,4 +33,4 @@ void InstallStyleSheet();
 void DrawBox(cairo_t* cr, double x, double y, double width, double height, bool raised);
 void FillRect(cairo_t* cr, double x, double y, double width, double height, TColor color);
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

@@ -3,7 +3,7 @@
 #include "GtkLook.h"
 #include "GtkText.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 GtkMemoPeer::GtkMemoPeer(TMemo& memo) : GtkControlPeer(memo, gtk_drawing_area_new()), memo_(memo) {
   g_signal_connect(Widget(), "draw", G_CALLBACK(OnDraw), this);
@@ -43,4 +43,4 @@ gboolean GtkMemoPeer::OnDraw(GtkWidget* widget, cairo_t* cr, gpointer self) {
   return FALSE;
 }
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

@@ -5,7 +5,7 @@
 #include "GtkControlPeer.h"
 #include "ui/Memo.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 class GtkMemoPeer : public GtkControlPeer {
  public:
@@ -28,4 +28,4 @@ class GtkMemoPeer : public GtkControlPeer {
   TMemo& memo_;
 };
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

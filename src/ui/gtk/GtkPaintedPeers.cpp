@@ -3,7 +3,7 @@
 #include "GtkLook.h"
 #include "GtkText.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 GtkBevelPeer::GtkBevelPeer(TBevel& bevel) : GtkPaintedPeer(bevel), bevel_(bevel) { ApplyAll(); }
 
@@ -26,4 +26,4 @@ void GtkLabelPeer::Paint(cairo_t* cr) const {
   line.Draw(r.Left, r.Top, width, label_.Alignment());
 }
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

@@ -5,7 +5,7 @@
 #include "ui/Bevel.h"
 #include "ui/Label.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 class GtkBevelPeer : public GtkPaintedPeer {
  public:
@@ -26,4 +26,4 @@ class GtkLabelPeer : public GtkPaintedPeer {
   TLabel& label_;
 };
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

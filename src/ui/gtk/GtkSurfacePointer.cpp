@@ -1,6 +1,6 @@
 #include "GtkSurfacePointer.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 namespace {
 
 constexpr const char* kOriginKey = "marqel-surface-origin";
@@ -104,4 +104,4 @@ std::optional<ScreenPoint> GtkSurfacePointer::Position() {
   return state.position;
 }
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

@@ -14,7 +14,7 @@
 #include <functional>
 #include <optional>
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 struct ScreenPoint {
   int X = 0;
@@ -34,4 +34,4 @@ class GtkSurfacePointer {
   static void OnSeen(std::function<void(ScreenPoint)> listener);
 };
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

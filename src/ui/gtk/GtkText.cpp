@@ -4,7 +4,7 @@
 
 #include "GtkLook.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 TextLine::TextLine(cairo_t* cr, const TFont& font, const std::string& latin1Text)
     : cr_(cr), layout_(pango_cairo_create_layout(cr)), color_(font.Color) {
@@ -50,4 +50,4 @@ std::string Latin1FromUtf8(const char* text) {
   return result;
 }
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

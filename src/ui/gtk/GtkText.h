@@ -8,7 +8,7 @@
 
 #include "ui/Types.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 class TextLine {
  public:
@@ -32,4 +32,4 @@ class TextLine {
 std::string ToGtkText(const std::string& text);
 std::string Latin1FromUtf8(const char* text);
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

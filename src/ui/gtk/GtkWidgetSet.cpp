@@ -15,7 +15,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/Timer.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 namespace {
 
 class GtkTimerPeer : public TimerPeer {
@@ -131,4 +131,4 @@ int GtkWidgetSet::TextWidth(const TFont& font, const std::string& text) {
   return width;
 }
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

@@ -7,7 +7,7 @@
 
 #include "ui/Peer.h"
 
-namespace ui::gtk {
+namespace marqel::ui::gtk {
 
 class GtkWidgetSet : public WidgetSet {
  public:
@@ -27,4 +27,4 @@ class GtkWidgetSet : public WidgetSet {
   bool quit_ = false;
 };
 
-}  // namespace ui::gtk
+}  // namespace marqel::ui::gtk

@@ -4,7 +4,7 @@
 #include <QTransform>
 #include <cmath>
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 namespace {
 
 // A width-one line of a painter scaled by s covers about half a pixel either side of it, and
@@ -56,4 +56,4 @@ void PaintBevel(QPainter& painter, const QRect& box, bool raised, const QPalette
   }
 }
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

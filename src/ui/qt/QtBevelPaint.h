@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <QRect>
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 // The box `box` drawn light on the top and left and in shadow on the bottom and right when
 // `raised`, the other way round when not. Only the lines that reach into `area` are drawn, with
@@ -14,4 +14,4 @@ namespace ui::qt {
 // and a see-through label paints the bevels beneath it in every update.
 void PaintBevel(QPainter& painter, const QRect& box, bool raised, const QPalette& palette, const QRect& area);
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

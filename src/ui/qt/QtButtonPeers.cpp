@@ -9,7 +9,7 @@
 #include "ui/Dispatch.h"
 #include "ui/KeyNavigation.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 namespace {
 
 void SetFocusPolicy(QWidget* widget, const TControl& control) {
@@ -70,4 +70,4 @@ void QtCheckablePeer::ApplyChecked() {
   Button()->setChecked(button_.Checked());
 }
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

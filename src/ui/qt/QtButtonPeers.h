@@ -10,7 +10,7 @@
 #include "ui/ButtonControl.h"
 #include "ui/RadioButton.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 class QtButtonPeer : public QtControlPeer {
  public:
@@ -39,4 +39,4 @@ class QtCheckablePeer : public QtControlPeer {
 // The widget of a radio button: the arrow keys move to the next one of its group (ui/TabOrder.h).
 QAbstractButton* NewRadioWidget(QWidget* parent, TRadioButton& radio);
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

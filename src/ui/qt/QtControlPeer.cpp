@@ -3,7 +3,7 @@
 #include "QtLook.h"
 #include "ui/GraphicControl.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 namespace {
 constexpr const char* kWindowed = "marqelWindowed";
 constexpr const char* kPeer = "marqelPeer";
@@ -84,4 +84,4 @@ void QtControlPeer::StackAsPainted(QWidget* widget) {
   }
 }
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

@@ -9,7 +9,7 @@
 #include "ui/SyncPeer.h"
 #include "ui/Control.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 class QtControlPeer : public SyncPeer {
  public:
@@ -44,4 +44,4 @@ class QtControlPeer : public SyncPeer {
   QPointer<QWidget> widget_;
 };
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

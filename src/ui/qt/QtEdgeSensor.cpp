@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 class SensorWindow : public QWidget {
  public:
@@ -41,4 +41,4 @@ QtEdgeSensor::~QtEdgeSensor() = default;
 
 std::optional<int> QtEdgeSensor::TouchedAt() const { return window_->TouchedAt(); }
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

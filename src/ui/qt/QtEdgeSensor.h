@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 class SensorWindow;
 
@@ -26,4 +26,4 @@ class QtEdgeSensor {
   std::unique_ptr<SensorWindow> window_;
 };
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

@@ -8,7 +8,7 @@
 #include "QtText.h"
 #include "ui/Dispatch.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 namespace {
 
 void SetTextQuietly(QLineEdit* line, const std::string& text) {
@@ -84,4 +84,4 @@ QtSpinEditPeer::QtSpinEditPeer(TSpinEdit& spin)
 
 void QtSpinEditPeer::ApplyText() { SetTextQuietly(static_cast<SpinWidget*>(Widget())->Line(), spin_.Text()); }
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

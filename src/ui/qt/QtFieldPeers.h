@@ -7,7 +7,7 @@
 #include "ui/Edit.h"
 #include "ui/SpinEdit.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 class QtEditPeer : public QtControlPeer {
  public:
@@ -32,4 +32,4 @@ class QtSpinEditPeer : public QtControlPeer {
   TSpinEdit& spin_;
 };
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

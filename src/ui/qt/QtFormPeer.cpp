@@ -17,7 +17,7 @@
 #include "ui/Dispatch.h"
 #include "ui/KeyNavigation.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 namespace {
 
 class FormWindow : public QWidget {
@@ -267,4 +267,4 @@ void QtFormPeer::NativeWindowLost() {
   Deliver(form_, WindowLostEvent{});
 }
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

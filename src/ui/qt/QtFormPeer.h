@@ -16,7 +16,7 @@
 #include "QtControlPeer.h"
 #include "ui/Form.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 class QtWidgetSet;
 
@@ -65,4 +65,4 @@ class QtFormPeer : public QtControlPeer {
   bool applying_ = false;
 };
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

@@ -4,7 +4,7 @@
 
 #include "QtText.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 QtGroupPeer::QtGroupPeer(TControl& group) : QtControlPeer(group, new QGroupBox(ParentWidget(group))) {
   Widget()->setFocusPolicy(Qt::NoFocus);
@@ -15,4 +15,4 @@ void QtGroupPeer::ApplyText() {
   static_cast<QGroupBox*>(Widget())->setTitle(ToQString(control_.Caption()));
 }
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

@@ -3,7 +3,7 @@
 
 #include "QtControlPeer.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 class QtGroupPeer : public QtControlPeer {
  public:
@@ -13,4 +13,4 @@ class QtGroupPeer : public QtControlPeer {
   void ApplyText() override;
 };
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

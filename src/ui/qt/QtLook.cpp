@@ -5,7 +5,7 @@
 
 #include "ui/Look.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 QFont ToQFont(const TFont& font) {
   QFont result(QString::fromStdString(StandInFace(font)));
@@ -23,4 +23,4 @@ QColor ToQColor(TColor color) {
   return palette.color(QPalette::Button);
 }
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

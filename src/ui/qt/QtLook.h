@@ -7,9 +7,9 @@
 
 #include "ui/Types.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 QFont ToQFont(const TFont& font);
 QColor ToQColor(TColor color);
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

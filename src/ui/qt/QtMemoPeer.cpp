@@ -10,7 +10,7 @@
 #include "QtText.h"
 #include "QtTextLines.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 namespace {
 
 // A memo's rows, each laid out once and kept while its text and the font stay: a refill that
@@ -142,4 +142,4 @@ void QtMemoPeer::ApplyStyle() {
   Widget()->update();
 }
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

@@ -5,7 +5,7 @@
 #include "QtControlPeer.h"
 #include "ui/Memo.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 class QtMemoPeer : public QtControlPeer {
  public:
@@ -16,4 +16,4 @@ class QtMemoPeer : public QtControlPeer {
   void ApplyStyle() override;
 };
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

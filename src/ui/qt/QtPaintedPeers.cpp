@@ -8,7 +8,7 @@
 #include "QtTextLines.h"
 #include "QtText.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 namespace {
 
 class BevelWidget : public QWidget {
@@ -142,4 +142,4 @@ void QtLabelPeer::ApplyBounds() {
   Widget()->setGeometry(r.Left, r.Top, width, r.Height);
 }
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

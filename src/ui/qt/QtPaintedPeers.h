@@ -7,7 +7,7 @@
 #include "ui/Bevel.h"
 #include "ui/Label.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 class QtBevelPeer : public QtControlPeer {
  public:
@@ -28,4 +28,4 @@ class QtLabelPeer : public QtControlPeer {
   TLabel& label_;
 };
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

@@ -8,7 +8,7 @@
 #include "QtText.h"
 #include "QtX11Hints.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 class QtTaskBarEntry::EntryWindow : public QWidget {
  public:
@@ -61,4 +61,4 @@ void QtTaskBarEntry::Show(bool shown, const std::string& title) {
   }
 }
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

@@ -16,7 +16,7 @@
 
 class QWidget;
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 class QtTaskBarEntry {
  public:
@@ -36,4 +36,4 @@ class QtTaskBarEntry {
   std::function<void()> close_;
 };
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

@@ -7,7 +7,7 @@
 
 #include "ui/ProgramText.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 inline QString ToQString(const std::string& text) {
   const auto size = static_cast<qsizetype>(text.size());
@@ -17,4 +17,4 @@ inline QString ToQString(const std::string& text) {
 // Characters beyond Latin-1 become "?".
 inline std::string FromQString(const QString& text) { return text.toLatin1().toStdString(); }
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

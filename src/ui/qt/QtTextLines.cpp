@@ -4,7 +4,7 @@
 #include <QTextLine>
 #include <algorithm>
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 namespace {
 
 // Tabs, line breaks and mnemonics are drawn and measured by rules of their own.
@@ -51,4 +51,4 @@ int QtTextLines::Width(const QFont& font, const QString& text) {
   return qRound(layout->lineAt(0).horizontalAdvance());
 }
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

@@ -8,7 +8,7 @@
 #include <deque>
 #include <memory>
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 // `text` laid out in `font` as one unwrapped line that keeps its glyphs: drawn again, it is
 // not shaped again. The text is taken as it is: a caller leaves the texts that Qt's drawing
@@ -41,4 +41,4 @@ class QtTextLines {
   std::deque<Kept> kept_;
 };
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

@@ -23,7 +23,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/Timer.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 namespace {
 
 class QtTimerPeer : public TimerPeer {
@@ -142,4 +142,4 @@ int QtWidgetSet::TextWidth(const TFont& font, const std::string& text) {
   return textLines_.Width(ToQFont(font), ToQString(text));
 }
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

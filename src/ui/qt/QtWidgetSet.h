@@ -14,7 +14,7 @@
 #include <QFont>
 #include <QMessageBox>
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 class QtFormPeer;
 
@@ -60,4 +60,4 @@ class QtWidgetSet : public WidgetSet {
   ShownForms shownForms_;
 };
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

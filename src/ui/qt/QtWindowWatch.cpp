@@ -11,7 +11,7 @@
 
 #include "QtFormPeer.h"
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 namespace {
 
 class DestroyNotifyFilter : public QAbstractNativeEventFilter {
@@ -64,4 +64,4 @@ bool NativeWindowExists(unsigned long long window) {
   return exists;
 }
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

@@ -3,7 +3,7 @@
 // that no longer exists, and the program is left running without it.
 #pragma once
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 class QtFormPeer;
 
@@ -15,4 +15,4 @@ void ForgetNativeWindow(QtFormPeer& peer);
 // Asks the X server whether the window still exists (a round trip).
 bool NativeWindowExists(unsigned long long window);
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

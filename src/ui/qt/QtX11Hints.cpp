@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 namespace {
 
 xcb_connection_t* Connection() {
@@ -90,4 +90,4 @@ void SkipTaskBar(QWidget* window) {
   xcb_flush(connection);
 }
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 
 // Whether an EWMH window manager runs on the display (task bars live there).
 bool WindowManagerRunning();
@@ -13,4 +13,4 @@ bool WindowManagerRunning();
 // Marks the top-level window of `window`, once shown, as one a task bar and a pager leave out.
 void SkipTaskBar(QWidget* window);
 
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

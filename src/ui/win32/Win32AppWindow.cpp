@@ -4,7 +4,7 @@
 #include "ui/Application.h"
 #include "ui/Dispatch.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 namespace {
 
 constexpr const char* kClassName = "MarqelApplication";
@@ -93,4 +93,4 @@ LRESULT Win32AppWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
   }
 }
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

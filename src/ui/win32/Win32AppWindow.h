@@ -10,7 +10,7 @@
 
 #include "Win32Api.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 
 class Win32AppWindow {
  public:
@@ -46,4 +46,4 @@ class Win32AppWindow {
   std::map<UINT, std::function<void(WPARAM)>> handlers_;
 };
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

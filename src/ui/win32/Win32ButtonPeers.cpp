@@ -2,7 +2,7 @@
 
 #include "ui/Dispatch.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 
 Win32ButtonPeer::Win32ButtonPeer(TButton& button, Win32WidgetSet& widgets) : Win32WindowPeer(button, widgets) {
   CreateChild("BUTTON", BS_PUSHBUTTON);
@@ -30,4 +30,4 @@ void Win32CheckPeer::ApplyChecked() {
   SendMessageA(Handle(), BM_SETCHECK, button_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

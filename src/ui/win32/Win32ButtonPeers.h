@@ -8,7 +8,7 @@
 #include "ui/Button.h"
 #include "ui/ButtonControl.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 
 class Win32ButtonPeer : public Win32WindowPeer {
  public:
@@ -30,4 +30,4 @@ class Win32CheckPeer : public Win32WindowPeer {
   TButtonControl& button_;
 };
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

@@ -2,7 +2,7 @@
 
 #include "Win32WindowPeer.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 
 bool HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {
@@ -31,4 +31,4 @@ bool HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& res
   }
 }
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

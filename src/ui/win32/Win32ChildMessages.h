@@ -6,9 +6,9 @@
 
 #include "Win32Api.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 
 // True when the message was one of these and has been answered in `result`.
 bool HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 namespace {
 
 // The window property that keeps a top-level window's DPI once WM_DPICHANGED has given it.
@@ -72,4 +72,4 @@ int SystemMetricAt(int index, const DeviceScale& scale) {
   return fromSystem.ToDevice(GetSystemMetrics(index));
 }
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

@@ -12,7 +12,7 @@
 #include "Win32Api.h"
 #include "ui/DeviceScale.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 
 // Per-monitor awareness (version 2 where the system has it, the first version before that),
 // system awareness on systems older than either. Each call is looked up in the system's
@@ -37,4 +37,4 @@ DeviceScale ScaleOf(HWND window);
 // system's own figure for that DPI where it has one, the figure at its DPI scaled otherwise.
 int SystemMetricAt(int index, const DeviceScale& scale);
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

@@ -6,7 +6,7 @@
 #include "Win32WidgetSet.h"
 #include "ui/Dispatch.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 namespace {
 
 DWORD AlignmentStyle(TAlignment alignment) {
@@ -168,4 +168,4 @@ bool Win32SpinEditPeer::Filter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
   }
 }
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

@@ -11,7 +11,7 @@
 #include "ui/Memo.h"
 #include "ui/SpinEdit.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 
 class Win32EditPeer : public Win32WindowPeer {
  public:
@@ -59,4 +59,4 @@ class Win32SpinEditPeer : public Win32WindowPeer {
   HWND upDown_ = nullptr;
 };
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

@@ -8,7 +8,7 @@
 #include "ui/Dispatch.h"
 #include "ui/KeyNavigation.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 namespace {
 
 constexpr const char* kClassName = "MarqelForm";
@@ -228,4 +228,4 @@ LRESULT Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
   return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

@@ -15,7 +15,7 @@
 #include "Win32WindowPeer.h"
 #include "ui/Form.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 
 class Win32FormPeer : public Win32WindowPeer {
  public:
@@ -52,4 +52,4 @@ class Win32FormPeer : public Win32WindowPeer {
   HWND lastFocus_ = nullptr;
 };
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

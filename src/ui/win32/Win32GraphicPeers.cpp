@@ -6,7 +6,7 @@
 #include "Win32WidgetSet.h"
 #include "Win32WindowPeer.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 namespace {
 
 RECT ToRect(const TRect& r) { return RECT{r.Left, r.Top, r.Left + r.Width, r.Top + r.Height}; }
@@ -89,4 +89,4 @@ void PaintGraphicChildren(const TControl& parent, HDC dc) {
   }
 }
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

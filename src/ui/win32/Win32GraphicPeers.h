@@ -11,7 +11,7 @@
 #include "ui/DeviceScale.h"
 #include "ui/Peer.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 
 class Win32WidgetSet;
 
@@ -66,4 +66,4 @@ class Win32LabelPeer : public Win32GraphicPeer {
 // Paints the visible painted children of `parent`, in creation order.
 void PaintGraphicChildren(const TControl& parent, HDC dc);
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

@@ -4,7 +4,7 @@
 #include "Win32GraphicPeers.h"
 #include "Win32WidgetSet.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 
 Win32GroupPeer::Win32GroupPeer(TControl& group, Win32WidgetSet& widgets) : Win32WindowPeer(group, widgets) {
   CreateChild("BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN);
@@ -35,4 +35,4 @@ bool Win32GroupPeer::Filter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
   }
 }
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

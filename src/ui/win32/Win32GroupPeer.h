@@ -6,7 +6,7 @@
 
 #include "Win32WindowPeer.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 
 class Win32GroupPeer : public Win32WindowPeer {
  public:
@@ -16,4 +16,4 @@ class Win32GroupPeer : public Win32WindowPeer {
   bool Filter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 };
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

@@ -5,7 +5,7 @@
 #include "Win32ScaledFace.h"
 #include "ui/Look.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 namespace {
 
 BYTE CharsetCode(TFontCharset charset) {
@@ -65,4 +65,4 @@ HBRUSH Win32Look::Brush(COLORREF color) {
   return made;
 }
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

@@ -15,7 +15,7 @@
 #include "ui/DeviceScale.h"
 #include "ui/Types.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 
 COLORREF ToColorRef(TColor color);
 
@@ -39,4 +39,4 @@ class Win32Look {
   std::map<COLORREF, HBRUSH> brushes_;
 };
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

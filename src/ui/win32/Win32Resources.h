@@ -3,7 +3,7 @@
 
 #include "Win32Api.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 
 // The program's icon (resource "MAINICON"); the system's application icon in programs built
 // without the resource file, such as the tests.
@@ -30,4 +30,4 @@ inline void RegisterWindowClassOnce(HINSTANCE instance, const char* name, WNDPRO
   RegisterClassExA(&windowClass);
 }
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

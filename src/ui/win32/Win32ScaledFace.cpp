@@ -3,7 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 namespace {
 
 constexpr const char* kScalableNamesake = "Microsoft Sans Serif";
@@ -48,4 +48,4 @@ std::string FaceAtScale(const LOGFONTA& asked, const DeviceScale& scale) {
   return name;
 }
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

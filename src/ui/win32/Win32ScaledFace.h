@@ -13,7 +13,7 @@
 #include "Win32Api.h"
 #include "ui/DeviceScale.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 
 // The font GDI would make for `asked` at its height, weight and character set draws glyphs of
 // any size (outline or vector), rather than a bitmap face's fixed cells.
@@ -24,4 +24,4 @@ bool RealisesScalable(const LOGFONTA& asked);
 // system's message font; the name itself when neither scales.
 std::string FaceAtScale(const LOGFONTA& asked, const DeviceScale& scale);
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

@@ -3,7 +3,7 @@
 #include "Win32AppWindow.h"
 #include "ui/Dispatch.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 
 Win32TimerPeer::Win32TimerPeer(TTimer& timer, Win32AppWindow& window) : timer_(timer), window_(window) { Changed(); }
 
@@ -20,4 +20,4 @@ void Win32TimerPeer::Changed() {
   }
 }
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

@@ -6,7 +6,7 @@
 #include "ui/Peer.h"
 #include "ui/Timer.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 
 class Win32AppWindow;
 
@@ -25,4 +25,4 @@ class Win32TimerPeer : public TimerPeer {
   UINT_PTR id_ = 0;
 };
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

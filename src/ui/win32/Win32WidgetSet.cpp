@@ -16,7 +16,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/KeyNavigation.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 namespace {
 
 // The peer of each kind of control: leaving a kind out makes this class abstract, and the
@@ -157,4 +157,4 @@ bool Win32WidgetSet::HandleTabKey(const MSG& message) {
   return true;
 }
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

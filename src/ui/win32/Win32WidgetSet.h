@@ -9,7 +9,7 @@
 #include "ui/Peer.h"
 #include "ui/ShownForms.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 
 class Win32FormPeer;
 
@@ -55,4 +55,4 @@ class Win32WidgetSet : public WidgetSet {
   ShownForms shownForms_;
 };
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

@@ -3,7 +3,7 @@
 #include "Win32Dpi.h"
 #include "Win32WidgetSet.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 namespace {
 // The window property that leads from a native window to its peer.
 constexpr const char* kPeerProperty = "Marqel.Peer";
@@ -111,4 +111,4 @@ std::string Win32WindowPeer::NativeText() const {
   return text;
 }
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

@@ -14,7 +14,7 @@
 #include "Win32Api.h"
 #include "ui/DeviceScale.h"
 
-namespace ui::win32 {
+namespace marqel::ui::win32 {
 
 class Win32WidgetSet;
 
@@ -100,4 +100,4 @@ class Win32WindowPeer : public SyncPeer {
 // on top of an earlier one.
 inline constexpr DWORD kChildStyle = WS_CHILD | WS_CLIPSIBLINGS;
 
-}  // namespace ui::win32
+}  // namespace marqel::ui::win32

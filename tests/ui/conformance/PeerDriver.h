@@ -13,11 +13,11 @@
 #include "ui/Control.h"
 #include "ui/Form.h"
 
-namespace ui {
+namespace marqel::ui {
 inline void PrintTo(const TRect& r, std::ostream* out) {
   *out << '{' << r.Left << ", " << r.Top << ", " << r.Width << ", " << r.Height << '}';
 }
-}  // namespace ui
+}  // namespace marqel::ui
 
 namespace marqel::test {
 

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-namespace ui::qt {
+namespace marqel::ui::qt {
 namespace {
 
 QPalette BevelColours() {
@@ -86,4 +86,4 @@ TEST(PaintBevel, DrawsARaisedBoxLightAboveAndLeftInShadowBelowAndRight) {
 }
 
 }  // namespace
-}  // namespace ui::qt
+}  // namespace marqel::ui::qt

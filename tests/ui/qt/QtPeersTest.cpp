@@ -361,8 +361,6 @@ TEST_F(QtPeersTest, AMemoDrawsARowThatChangedAndItsRowsInANewFont) {
             RowsDrawnByDrawText(emptyInNewFont, *Native(*memo), {"C: 12 GB", "D: 4 GB"}, Qt::AlignRight));
 }
 
-}  // namespace
-}  // namespace marqel::test
 
 // What the widgets are given: the program's UTF-8 as it stands (a label in any script), text
 // that is no UTF-8 byte by byte as Latin-1, and typed text back as Latin-1.
@@ -372,3 +370,6 @@ TEST(QtText, ShowsUtf8AsItStandsAndOtherBytesAsLatin1) {
   EXPECT_EQ(ui::qt::ToQString("caf\xE9"), QString::fromUtf8("caf\u00E9"));
   EXPECT_EQ(ui::qt::FromQString(QString::fromUtf8("caf\u00E9")), "caf\xE9");
 }
+
+}  // namespace
+}  // namespace marqel::test
