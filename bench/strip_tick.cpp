@@ -7,7 +7,7 @@
 #include <string>
 
 #include "prefs/Unit2.h"
-#include "prefs/registry/MemoryRegistry.h"
+#include "support/MemoryRegistry.h"
 #include "strip/Unit1.h"
 #include "support/FakeHost.h"
 #include "support/NullWidgetSet.h"

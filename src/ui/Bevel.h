@@ -11,13 +11,10 @@ class TBevel : public TGraphicControl {
 
   void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 
-  TBevelShape Shape() const { return shape_; }
   TBevelStyle Style() const { return style_; }
-  void SetShape(TBevelShape shape) { Change(shape_, shape, Aspect::Style); }
   void SetStyle(TBevelStyle style) { Change(style_, style, Aspect::Style); }
 
  private:
-  TBevelShape shape_ = TBevelShape::bsBox;
   TBevelStyle style_ = TBevelStyle::bsLowered;
 };
 

@@ -21,8 +21,6 @@ enum class TFormStyle { fsNormal, fsStayOnTop };
 
 enum class TBevelStyle { bsLowered, bsRaised };
 
-enum class TBevelShape { bsBox, bsFrame };
-
 enum class TCursor { crDefault, crArrow };
 
 // Height is in pixels when negative (-11 is an 11-pixel character height), as the designer gives it.

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "prefs/Unit2.h"
-#include "prefs/registry/MemoryRegistry.h"
+#include "support/MemoryRegistry.h"
 #include "app/Startup.h"
 #include "strip/Unit1.h"
 #include "support/FakeHost.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ValuePrinting.h"
-#include "prefs/registry/MemoryRegistry.h"
+#include "support/MemoryRegistry.h"
 
 namespace marqel::test {
 

@@ -92,8 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ui::TForm& f) { Only<ui::TLabel>(f).SetTransparent(true); }},
         SettingCase{"LabelAlignment", ui::Aspect::Style,
                     [](ui::TForm& f) { Only<ui::TLabel>(f).SetAlignment(ui::TAlignment::taCenter); }},
-        SettingCase{"BevelShape", ui::Aspect::Style,
-                    [](ui::TForm& f) { Only<ui::TBevel>(f).SetShape(ui::TBevelShape::bsFrame); }},
         SettingCase{"BevelStyle", ui::Aspect::Style,
                     [](ui::TForm& f) { Only<ui::TBevel>(f).SetStyle(ui::TBevelStyle::bsRaised); }},
         SettingCase{"EditReadOnly", ui::Aspect::Style, [](ui::TForm& f) { Only<ui::TEdit>(f).SetReadOnly(true); }},

@@ -15,7 +15,6 @@
 #include "prefs/StoredNumber.h"
 #include "prefs/Unit2.h"
 #include "prefs/registry/KeyNames.h"
-#include "prefs/registry/MemoryRegistry.h"
 #include "prefs/registry/RegFile.h"
 #include "prefs/registry/Registry.h"
 #include "strip/Unit1.h"

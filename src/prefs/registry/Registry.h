@@ -1,7 +1,7 @@
 // The current user's registry as the settings store speaks to it: base keys under the user's
 // root, each with named subkeys whose named values carry a type and raw data. Every system has
 // its own backend (a REGEDIT4 file on Linux, the real registry on Windows); tests use
-// MemoryRegistry.
+// tests/support/MemoryRegistry.
 //
 // A base key stays open for one load or one save and is closed by destroying it. Reading never
 // creates a subkey; only a write does.

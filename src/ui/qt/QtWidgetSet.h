@@ -36,12 +36,8 @@ class QtWidgetSet : public WidgetSet {
   // The lines the labels' measures and paints share.
   QtTextLines& TextLines() { return textLines_; }
 
-  // The error box on screen, if any (for tests).
-  QMessageBox* ErrorBox() const { return errorBox_.data(); }
-
   // A form was shown or hidden (or has gone): the task bar entry follows.
   void FormShown(const TForm& form, bool shown);
-  const QtTaskBarEntry& TaskBarEntry() const { return taskBarEntry_; }
 
   // Under XWayland the compositor places X11 windows as it likes: a borderless window that
   // takes no focus (the docked strip) then bypasses the window manager (override-redirect), so

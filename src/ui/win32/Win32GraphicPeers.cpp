@@ -13,7 +13,6 @@ RECT ToRect(const TRect& r) { return RECT{r.Left, r.Top, r.Left + r.Width, r.Top
 
 UINT EdgeOf(const TBevel& bevel) {
   const bool raised = bevel.Style() == TBevelStyle::bsRaised;
-  if (bevel.Shape() == TBevelShape::bsFrame) return raised ? EDGE_BUMP : EDGE_ETCHED;
   return raised ? BDR_RAISEDINNER : BDR_SUNKENOUTER;
 }
 

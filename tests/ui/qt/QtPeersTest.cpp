@@ -195,8 +195,8 @@ TEST(QtWidgetSetFonts, WidgetsStartInTheControlsFontTheErrorBoxInTheDesktops) {
     ui::qt::QtWidgetSet widgets;
     EXPECT_EQ(QLineEdit().font(), ui::qt::ToQFont(ui::TFont{}));
     widgets.ShowErrorBox("Failed to set data for 'shift'.", "Marqel", [] {});
-    QMessageBox* box = widgets.ErrorBox();
-    ASSERT_NE(box, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr, 2000);
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     EXPECT_EQ(box->font(), desktop);
     box->button(QMessageBox::Ok)->click();
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, 2000);

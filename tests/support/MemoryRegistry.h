@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "KeyNames.h"
-#include "Registry.h"
+#include "prefs/registry/KeyNames.h"
+#include "prefs/registry/Registry.h"
 
 namespace marqel {
 

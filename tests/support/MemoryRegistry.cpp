@@ -1,4 +1,4 @@
-#include "MemoryRegistry.h"
+#include "support/MemoryRegistry.h"
 
 namespace marqel {
 namespace {
