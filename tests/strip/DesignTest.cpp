@@ -1,6 +1,10 @@
 // The strip as designed, before any tick: what start-up and the layout build on.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+#include <vector>
+
 #include "StripFixture.h"
 
 namespace marqel::test {
@@ -43,47 +47,68 @@ TEST_F(DesignTest, TabGoesFromTheCheckBoxToQuestionMarkToX) {
   EXPECT_EQ(PressTab(*Form1), Form1->CheckBox1);
 }
 
-TEST_F(DesignTest, TheStripIsABorderlessMainWindowThatShowsWithoutTakingTheFocus) {
-  EXPECT_EQ(application.MainForm(), Form1);
-  EXPECT_EQ(Form1->BorderStyle(), ui::TBorderStyle::bsNone);
-  EXPECT_EQ(Form1->FormStyle(), ui::TFormStyle::fsNormal);
-  EXPECT_FALSE(Form1->ActivateOnShow());
-  EXPECT_EQ(Form1->Caption(), "");
-  EXPECT_EQ(Form1->BoundsRect(), (ui::TRect{0, 118, 145, 0})) << "as the creation handler leaves it";
-  EXPECT_FALSE(Form1->CheckBox1->Checked());
-  EXPECT_EQ(Form1->Timer1->Interval(), 100u);
-  EXPECT_TRUE(Form1->Timer1->Enabled());
+// One property of the strip as designed: what it is, whether it has its designed value, and both
+// values as text for the failure message.
+struct DesignedProperty {
+  std::string what;
+  bool holds;
+  std::string expected;
+  std::string actual;
+};
+
+template <typename T>
+DesignedProperty Designed(std::string what, const T& actual, const std::type_identity_t<T>& expected) {
+  return {std::move(what), actual == expected, ::testing::PrintToString(expected), ::testing::PrintToString(actual)};
 }
 
-TEST_F(DesignTest, TheColumnsAreReadOnlyFixedPitchSilverAndOutOfTheTabOrder) {
+// The strip is a borderless main window that shows without taking the focus; its columns are
+// read-only, fixed-pitch, silver and out of the tab order; its heading and buttons are bold, its
+// status lines narrow and transparent.
+TEST_F(DesignTest, TheFormAndItsControlsHaveTheirDesignedProperties) {
+  std::vector<DesignedProperty> properties = {
+      Designed("the application's main form", application.MainForm(), Form1),
+      Designed("Form1 border style", Form1->BorderStyle(), ui::TBorderStyle::bsNone),
+      Designed("Form1 form style", Form1->FormStyle(), ui::TFormStyle::fsNormal),
+      Designed("Form1 activates on show", Form1->ActivateOnShow(), false),
+      Designed("Form1 caption", Form1->Caption(), ""),
+      Designed("Form1 bounds, as the creation handler leaves them", Form1->BoundsRect(), {0, 118, 145, 0}),
+      Designed("CheckBox1 checked", Form1->CheckBox1->Checked(), false),
+      Designed("CheckBox1 font, the window's", Form1->CheckBox1->Font(), Form1->Font()),
+      Designed("Timer1 interval", Form1->Timer1->Interval(), 100u),
+      Designed("Timer1 enabled", Form1->Timer1->Enabled(), true),
+      Designed("Memo1 alignment", Form1->Memo1->Alignment(), ui::TAlignment::taLeftJustify),
+      Designed("Memo2 alignment", Form1->Memo2->Alignment(), ui::TAlignment::taRightJustify),
+      Designed("Label1 bold", Form1->Label1->Font().Bold, true),
+      Designed("Label1 auto size", Form1->Label1->AutoSize(), false),
+      Designed("Label1 transparent", Form1->Label1->Transparent(), false),
+      Designed("Button1 bold", Form1->Button1->Font().Bold, true),
+      Designed("Button2 bold", Form1->Button2->Font().Bold, true),
+  };
   for (ui::TMemo* column : {Form1->Memo1, Form1->Memo2}) {
-    SCOPED_TRACE(column->Name());
-    EXPECT_EQ(column->Font().Pitch, ui::TFontPitch::fpFixed);
-    EXPECT_EQ(column->Font().Charset, ui::TFontCharset::EastEurope);
-    EXPECT_EQ(column->Font().Height, -11);
-    EXPECT_EQ(column->Color(), ui::TColor::clSilver);
-    EXPECT_TRUE(column->ReadOnly());
-    EXPECT_FALSE(column->WordWrap());
-    EXPECT_FALSE(column->TabStop());
-    EXPECT_EQ(column->Cursor(), ui::TCursor::crArrow);
+    const std::string name = column->Name();
+    properties.insert(properties.end(), {
+        Designed(name + " font pitch", column->Font().Pitch, ui::TFontPitch::fpFixed),
+        Designed(name + " font charset", column->Font().Charset, ui::TFontCharset::EastEurope),
+        Designed(name + " font height", column->Font().Height, -11),
+        Designed(name + " colour", column->Color(), ui::TColor::clSilver),
+        Designed(name + " read-only", column->ReadOnly(), true),
+        Designed(name + " word wrap", column->WordWrap(), false),
+        Designed(name + " tab stop", column->TabStop(), false),
+        Designed(name + " cursor", column->Cursor(), ui::TCursor::crArrow),
+    });
   }
-  EXPECT_EQ(Form1->Memo1->Alignment(), ui::TAlignment::taLeftJustify);
-  EXPECT_EQ(Form1->Memo2->Alignment(), ui::TAlignment::taRightJustify);
-}
-
-TEST_F(DesignTest, TheHeadingIsBoldAndFixedTheStatusLinesNarrowAndTransparent) {
-  EXPECT_TRUE(Form1->Label1->Font().Bold);
-  EXPECT_FALSE(Form1->Label1->AutoSize());
-  EXPECT_FALSE(Form1->Label1->Transparent());
-  for (ui::TButton* button : {Form1->Button1, Form1->Button2}) EXPECT_TRUE(button->Font().Bold);
   for (ui::TLabel* line : {Form1->Label2, Form1->Label3, Form1->Label4}) {
-    SCOPED_TRACE(line->Name());
-    EXPECT_EQ(line->Font().Name, "Arial Narrow");
-    EXPECT_EQ(line->Font().Color, ui::TColor::clBlack);
-    EXPECT_TRUE(line->Transparent());
-    EXPECT_TRUE(line->AutoSize());
+    const std::string name = line->Name();
+    properties.insert(properties.end(), {
+        Designed(name + " font name", line->Font().Name, "Arial Narrow"),
+        Designed(name + " font colour", line->Font().Color, ui::TColor::clBlack),
+        Designed(name + " transparent", line->Transparent(), true),
+        Designed(name + " auto size", line->AutoSize(), true),
+    });
   }
-  EXPECT_EQ(Form1->CheckBox1->Font(), Form1->Font()) << "the check box takes the window's font";
+  for (const DesignedProperty& property : properties) {
+    EXPECT_TRUE(property.holds) << property.what << ": expected " << property.expected << ", got " << property.actual;
+  }
 }
 
 // One strip per process: a new strip starts the unit's counter and Tivrel's memory afresh.
