@@ -7,6 +7,8 @@
 # box, named "Marqel" as the docked strip is), Form1 (the strip) the program's other top-level
 # window.
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/../support/shell/skip.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/shell/exit_status.sh"
 
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/marqel-e2e.XXXXXX")
 export HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_RUNTIME_DIR="$E2E_DIR/runtime"
@@ -51,7 +53,7 @@ start_display() {
   done
   [ -s "$number_file" ] || XVFB_PID=""
   export DISPLAY=":$(head -n 1 "$number_file" 2>/dev/null)"
-  [ -n "$XVFB_PID" ] || fail "no X server could be started"
+  [ -n "$XVFB_PID" ] || skip_or_fail Xvfb "no X server could be started" "$E2E_DIR/xvfb.log"
   if [ "${MARQEL_E2E_WM:-none}" = openbox ]; then
     openbox --sm-disable >"$E2E_DIR/wm.log" 2>&1 &
     WM_PID=$!
@@ -162,22 +164,3 @@ dock_the_strip() {
 }
 
 store_file() { echo "$XDG_CONFIG_HOME/marqel/user.reg"; }
-
-expect_eq() {
-  [ "$1" = "$2" ] || fail "${3:-value}: expected '$2', got '$1'"
-}
-
-# Waits for the program to end and checks its exit status.
-expect_exit_status() {
-  local want=$1 status
-  local i
-  for i in $(seq 1 100); do
-    kill -0 "$MARQEL_PID" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$MARQEL_PID" 2>/dev/null && fail "the program did not end"
-  wait "$MARQEL_PID"
-  status=$?
-  MARQEL_PID=""
-  expect_eq "$status" "$want" "exit status"
-}

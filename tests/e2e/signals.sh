@@ -5,21 +5,6 @@
 start_display
 MARQEL_BIN=$(realpath "$MARQEL_BIN")
 
-# Each signal the moment the program's libraries initialise, long before main (sent from inside
-# by a preloaded library), then at moments from the handling's first instant on: through the
-# connection to the display, the windows' creation and the first ticks.
-end_status() {
-  local i status
-  for i in $(seq 1 100); do
-    kill -0 "$MARQEL_PID" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$MARQEL_PID" 2>/dev/null && fail "$1: the program did not end"
-  wait "$MARQEL_PID"
-  status=$?
-  MARQEL_PID=""
-  expect_eq "$status" 0 "the exit status after $1"
-}
 # Whether the program catches the signal numbered $1 (its bit in the caught-signal mask). Until
 # the job has become the program, the mask is the shell's or env's, which may catch it too.
 catches() {
@@ -28,18 +13,21 @@ catches() {
   mask=$(awk '/^SigCgt:/ {print $2}' /proc/"$MARQEL_PID"/status 2>/dev/null) || return 1
   [ -n "$mask" ] && (((16#$mask >> ($1 - 1)) & 1))
 }
+# Each signal the moment the program's libraries initialise, long before main (sent from inside
+# by a preloaded library), then at moments from the handling's first instant on: through the
+# connection to the display, the windows' creation and the first ticks.
 for signal in TERM HUP INT; do
   env --default-signal=INT MARQEL_SIGNAL_WHILE_LOADING="$signal" LD_PRELOAD="$MARQEL_SIGNAL_WHILE_LOADING_LIB" \
     "$MARQEL_BIN" >"$E2E_DIR/marqel.log" 2>&1 &
   MARQEL_PID=$!
-  end_status "SIG$signal while the libraries load"
+  expect_exit_status 0 5 "SIG$signal while the libraries load"
   for delay in 0 0.01 0.02 0.03 0.06 0.2; do
     env --default-signal=INT "$MARQEL_BIN" >"$E2E_DIR/marqel.log" 2>&1 &
     MARQEL_PID=$!
     while kill -0 "$MARQEL_PID" 2>/dev/null && ! catches "$(kill -l "$signal")"; do :; done
     sleep "$delay"
     kill -s "$signal" "$MARQEL_PID"
-    end_status "SIG$signal ${delay}s after the handling began"
+    expect_exit_status 0 5 "SIG$signal ${delay}s after the handling began"
   done
 done
 [ -e "$(store_file)" ] && fail "a signal at start-up wrote $(store_file)"

@@ -5,7 +5,7 @@
 # file is as it was. Then a loop of saves with SIGTERM at a random moment: the file is always
 # whole, with the old values or the confirmed ones.
 . "$(dirname "$0")/../e2e/lib.sh"
-command -v flock >/dev/null || { echo "SKIP: flock(1) is missing"; exit 0; }
+command -v flock >/dev/null || skip "flock(1) is missing"
 start_display
 
 stored='REGEDIT4\n; kept\n\n[HKEY_CURRENT_USER\\Software\\Marqel]\n"radiobutton"="2"\n"checkbox1"="1"\n"checkbox2"="1"\n"checkbox3"="1"\n"checkbox4"="0"\n"sensitivity"="40"\n"shift"="3"\n'

@@ -33,16 +33,7 @@ for scene in idle shown floating preferences; do
     kill -s "$signal" "$XVFB_PID"
     wait "$XVFB_PID" 2>/dev/null
     XVFB_PID=""
-    for i in $(seq 1 100); do
-      kill -0 "$MARQEL_PID" 2>/dev/null || break
-      sleep 0.05
-    done
-    kill -0 "$MARQEL_PID" 2>/dev/null && fail "$scene, X server got SIG$signal: the program did not end"
-    wait "$MARQEL_PID"
-    status=$?
-    MARQEL_PID=""
-    [ "$status" -lt 128 ] || fail "$scene, X server got SIG$signal: the program died of signal $((status - 128))"
-    expect_eq "$status" 1 "$scene, X server got SIG$signal: the exit status"
+    expect_exit_status 1 5 "$scene, X server got SIG$signal"
     ls core* 2>/dev/null && fail "$scene: a core dump"
     cmp -s "$(store_file)" stored-before || fail "$scene: the store file changed: $(cat "$(store_file)")"
     [ -z "$(ls -A "$XDG_CONFIG_HOME/marqel" | grep -v '^user.reg$')" ] || fail "$scene: files left: $(ls -A "$XDG_CONFIG_HOME/marqel")"

@@ -61,8 +61,7 @@ while [ "$(date +%s)" -le "$deadline" ]; do
       exit 0
     fi
   elif [ "$first" = 1 ]; then
-    echo "SKIP: Wine hid the floating strip at once"
-    exit 77
+    skip "Wine hid the floating strip at once"
   else
     fail "the floating strip went while the preferences window was still unpainted"
   fi

@@ -3,6 +3,8 @@
 # (the Wine prefix); it brings wine-lib.sh's steps with it.
 set -u
 . "$(dirname "${BASH_SOURCE[0]}")/wine-lib.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/shell/skip.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../support/shell/exit_status.sh"
 
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/marqel-wine-e2e.XXXXXX")
 XVFB_PID="" MARQEL_PID=""
@@ -25,7 +27,7 @@ start_display() {
     [ -s "$E2E_DIR/display" ] && break
     sleep 0.05
   done
-  [ -s "$E2E_DIR/display" ] || fail "no X server could be started"
+  [ -s "$E2E_DIR/display" ] || skip_or_fail Xvfb "no X server could be started" "$E2E_DIR/xvfb.log"
   export DISPLAY=":$(head -n 1 "$E2E_DIR/display")"
 }
 
@@ -100,22 +102,6 @@ geometry_of() {
 }
 
 click_at() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; }
-
-expect_eq() { [ "$1" = "$2" ] || fail "${3:-value}: expected '$2', got '$1'"; }
-
-# expect_exit_status STATUS SECONDS: the program ends in time with that status.
-expect_exit_status() {
-  local want=$1 seconds=$2 status i
-  for i in $(seq 1 $((seconds * 10))); do
-    kill -0 "$MARQEL_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$MARQEL_PID" 2>/dev/null && fail "the program did not end"
-  wait "$MARQEL_PID"
-  status=$?
-  MARQEL_PID=""
-  expect_eq "$status" "$want" "exit status"
-}
 
 # The value lines of one key in a registry file that Wine wrote (user.reg).
 registry_section() {

@@ -5,7 +5,8 @@
 # it again, though XWayland keeps the last place it knew the pointer at. The pointer is moved
 # by mutter's remote-desktop interface, in relative steps (it stops at the screen's edges).
 [ -n "${MARQEL_IN_DBUS:-}" ] || {
-  command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is not installed"; exit 77; }
+  . "$(dirname "$0")/../../support/shell/skip.sh"
+  command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed"
   exec env MARQEL_IN_DBUS=1 dbus-run-session -- bash "$0" "$@" 2> >(grep -v "fd limit" >&2)
 }
 . "$(dirname "$0")/lib.sh"
@@ -22,7 +23,7 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$E2E_DIR/mutter.log")
-[ -n "$DISPLAY" ] || { tail -n 5 "$E2E_DIR/mutter.log"; skip "mutter could not start here"; }
+[ -n "$DISPLAY" ] || skip_or_fail mutter "mutter could not start here" "$E2E_DIR/mutter.log"
 XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
 export DISPLAY XAUTHORITY WAYLAND_DISPLAY=marqel-gnome XDG_SESSION_TYPE=wayland
 

@@ -4,10 +4,12 @@
 #
 # Environment: MARQEL_BIN, MARQEL_VIRTUAL_POINTER, MARQEL_VIRTUAL_KEYBOARD, MARQEL_PLAIN_WINDOW,
 # MARQEL_REMOTE_POINTER (the test programs).
-# A test that cannot get a compositor ends with status 77, which CTest counts as skipped.
+# A test that cannot get a compositor is skipped (status 77), or fails in CI (skip_or_fail).
 set -u
 
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$HERE/../../support/shell/skip.sh"
+. "$HERE/../../support/shell/exit_status.sh"
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/marqel-wl.XXXXXX")
 chmod 755 "$E2E_DIR"
 export HOME="$E2E_DIR/home" XDG_CONFIG_HOME="$E2E_DIR/config" XDG_RUNTIME_DIR="$E2E_DIR/runtime"
@@ -23,12 +25,6 @@ fail() {
   [ -f "$E2E_DIR/marqel.log" ] && sed 's/^/marqel: /' "$E2E_DIR/marqel.log" >&2
   E2E_KEEP=1
   exit 1
-}
-
-skip() {
-  echo "SKIP: $*"
-  [ -f "$E2E_DIR/sway.log" ] && tail -n 5 "$E2E_DIR/sway.log" | sed 's/^/sway: /'
-  exit 77
 }
 
 cleanup() {
@@ -71,7 +67,7 @@ CONF
     kill -0 "$SWAY_PID" 2>/dev/null || break
     sleep 0.05
   done
-  [ -n "$socket" ] || { SWAY_PID=""; skip "sway could not start here"; }
+  [ -n "$socket" ] || { SWAY_PID=""; skip_or_fail sway "sway could not start here" "$E2E_DIR/sway.log"; }
   export WAYLAND_DISPLAY="$socket"
   export SWAYSOCK
   SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -n 1)
@@ -206,21 +202,4 @@ until_shown() {
   done
 }
 
-expect_eq() {
-  [ "$1" = "$2" ] || fail "${3:-value}: expected '$2', got '$1'"
-}
-
 store_file() { echo "$XDG_CONFIG_HOME/marqel/user.reg"; }
-
-expect_exit_status() {
-  local want=$1 status i
-  for i in $(seq 1 100); do
-    kill -0 "$MARQEL_PID" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$MARQEL_PID" 2>/dev/null && fail "the program did not end"
-  wait "$MARQEL_PID"
-  status=$?
-  MARQEL_PID=""
-  expect_eq "$status" "$want" "exit status"
-}

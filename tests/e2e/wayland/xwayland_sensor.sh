@@ -14,7 +14,7 @@ swaymsg exec "echo \$DISPLAY > $E2E_DIR/exchange/display" >/dev/null
 wait_for 5 "sway told its X display" test -s "$E2E_DIR/exchange/display"
 export DISPLAY
 DISPLAY=$(cat "$E2E_DIR/exchange/display")
-[ -n "$DISPLAY" ] || skip "sway started no XWayland"
+[ -n "$DISPLAY" ] || skip_or_fail Xwayland "sway started no XWayland" "$E2E_DIR/sway.log"
 if [ "$(id -u)" -eq 0 ]; then
   # The X server is sway's user's; it lets root in when that user says so.
   wait_for 10 "XWayland answers" setpriv --reuid=65534 --regid=65534 --clear-groups xhost +si:localuser:root
