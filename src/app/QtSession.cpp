@@ -73,8 +73,10 @@ int RunQtSession(int argc, char** argv, bool underWayland, const std::optional<U
   if (underWayland) {
     widgets.SetBorderlessUnfocusedBypassWindowManager(true);
     sensor = std::make_unique<ui::qt::QtEdgeSensor>();
-    pointerAndScreen =
-        std::make_unique<XWaylandPointerAndScreen>(scale, [edge = sensor.get()] { return edge->TouchedAt(); });
+    pointerAndScreen = std::make_unique<XWaylandPointerAndScreen>(scale, [edge = sensor.get()] {
+      const std::optional<QPoint> touch = edge->TouchedAt();
+      return touch ? std::optional<TPoint>(TPoint{touch->x(), touch->y()}) : std::nullopt;
+    });
   } else {
     pointerAndScreen = std::make_unique<linuxhost::X11PointerAndScreen>(scale, [](std::function<void()> work) {
       QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);

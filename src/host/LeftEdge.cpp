@@ -1,25 +1,12 @@
 #include "LeftEdge.h"
 
-namespace marqel {
+#include <vector>
 
-std::optional<std::size_t> LeftmostMonitor(const std::vector<ui::TRect>& monitors) {
-  const auto holdsTop = [](const ui::TRect& place) { return place.Top <= 0 && place.Top + place.Height > 0; };
-  std::optional<std::size_t> best;
-  for (std::size_t i = 0; i < monitors.size(); ++i) {
-    const ui::TRect& place = monitors[i];
-    if (!best) {
-      best = i;
-      continue;
-    }
-    const ui::TRect& chosen = monitors[*best];
-    if (place.Left < chosen.Left || (place.Left == chosen.Left && holdsTop(place) && !holdsTop(chosen))) best = i;
-  }
-  return best;
-}
+namespace marqel {
 
 StripMonitor LeftMonitor(Host& host) {
   const std::vector<ui::TRect> monitors = host.Monitors();
-  if (const auto left = LeftmostMonitor(monitors)) return StripMonitor{monitors[*left], true};
+  if (const auto left = ui::LeftmostMonitor(monitors)) return StripMonitor{monitors[*left], true};
   return StripMonitor{};
 }
 

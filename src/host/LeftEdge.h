@@ -4,11 +4,8 @@
 // host that watches the edge for the strip (Host::WatchLeftEdge) tests the same thing.
 #pragma once
 
-#include <cstddef>
-#include <optional>
-#include <vector>
-
 #include "Host.h"
+#include "ui/LeftmostMonitor.h"
 
 namespace marqel {
 
@@ -16,11 +13,7 @@ constexpr bool TouchesLeftEdge(TPoint pointer, int fullScreenClientHeight) {
   return pointer.X == 0 && pointer.Y > 0 && pointer.Y < fullScreenClientHeight;
 }
 
-// Of the monitors, the index of the leftmost (the smallest x); of several sharing that x, the
-// one that holds y 0, else the first. Nothing for no monitors.
-std::optional<std::size_t> LeftmostMonitor(const std::vector<ui::TRect>& monitors);
-
-// The monitor the strip lives on: the leftmost of the host's; with none told, the screen, at
+// The monitor the strip lives on: the leftmost of the host's (ui::LeftmostMonitor); with none told, the screen, at
 // 0, 0 (its size is then not known, and not needed).
 struct StripMonitor {
   ui::TRect Bounds;

@@ -20,7 +20,8 @@ FOLDERS = ["ui", "host", "format", "accel", "prefs", "strip", "app"]
 
 UI_LEVELS = {
     "base": ["Object", "Types", "Event", "Peer", "SyncPeer", "ControlVisitor", "Strings",
-             "FormatSettings", "IntText", "ProgramText", "HexDigit", "Component", "DeviceScale", "Look"],
+             "FormatSettings", "IntText", "ProgramText", "HexDigit", "Component", "DeviceScale", "Look",
+             "LeftmostMonitor"],
     "controls": ["Control", "GraphicControl", "ButtonControl", "Label", "Bevel", "Button",
                  "CheckBox", "RadioButton", "Edit", "Memo", "SpinEdit", "GroupBox", "RadioGroup",
                  "Timer", "TabOrder"],

@@ -18,29 +18,6 @@ FakeMonitor Monitor(int left, int top, int width, int height) {
   return FakeMonitor{{left, top, width, height}, height - kTitleBar};
 }
 
-struct LeftmostCase {
-  const char* name;
-  std::vector<ui::TRect> monitors;
-  std::optional<std::size_t> leftmost;
-};
-
-class Leftmost : public ::testing::TestWithParam<LeftmostCase> {};
-
-TEST_P(Leftmost, IsTheSmallestXThenTheOneHoldingYZeroThenTheFirst) {
-  EXPECT_EQ(LeftmostMonitor(GetParam().monitors), GetParam().leftmost);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, Leftmost,
-    ::testing::Values(LeftmostCase{"none", {}, std::nullopt},
-                      LeftmostCase{"one", {{0, 0, 1024, 768}}, 0},
-                      LeftmostCase{"left_listed_second", {{1024, 0, 1280, 768}, {0, 0, 1024, 600}}, 1},
-                      LeftmostCase{"left_of_the_primary", {{0, 0, 1024, 768}, {-1280, 0, 1280, 1024}}, 1},
-                      LeftmostCase{"stacked_the_lower_first", {{0, 600, 1024, 168}, {0, 0, 1024, 600}}, 1},
-                      LeftmostCase{"stacked_neither_at_y_0", {{0, 100, 800, 300}, {0, 400, 800, 300}}, 0},
-                      LeftmostCase{"above_y_0_holds_it", {{0, -300, 800, 600}, {0, 300, 800, 300}}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 using MonitorTest = StripFixture;
 
 // The laptop at the left, 1024x600, beside a taller monitor, 1280x768, on its right.

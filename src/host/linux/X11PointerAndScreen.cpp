@@ -64,7 +64,7 @@ int X11PointerAndScreen::FullScreenClientHeightOn(const ui::TRect& monitor) {
 bool X11PointerAndScreen::WatchLeftEdge(std::chrono::milliseconds period, std::function<void(std::int64_t)> touched) {
   if (!edgeWatch_) return false;
   const std::vector<ui::TRect> monitors = Monitors();
-  if (const auto left = LeftmostMonitor(monitors)) {
+  if (const auto left = ui::LeftmostMonitor(monitors)) {
     const ui::TRect& monitor = monitors[*left];
     const bool withinTheWatchedColumn =
         monitor.Left == 0 && monitor.Top >= 0 &&

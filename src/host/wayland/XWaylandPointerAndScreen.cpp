@@ -6,11 +6,11 @@
 
 namespace marqel {
 
-XWaylandPointerAndScreen::XWaylandPointerAndScreen(ui::DeviceScale scale, SensorHeight sensorHeight)
-    : X11PointerAndScreen(scale), sensorHeight_(std::move(sensorHeight)) {}
+XWaylandPointerAndScreen::XWaylandPointerAndScreen(ui::DeviceScale scale, SensorTouch sensorTouch)
+    : X11PointerAndScreen(scale), sensorTouch_(std::move(sensorTouch)) {}
 
 std::optional<TPoint> XWaylandPointerAndScreen::GetCursorPos() {
-  if (const auto y = sensorHeight_ ? sensorHeight_() : std::nullopt) return TPoint{0, *y};
+  if (const auto touch = sensorTouch_ ? sensorTouch_() : std::nullopt) return touch;
   linuxhost::XConnection* display = Display();
   return display != nullptr ? linuxhost::ReadPointerOverAWindow(*display) : std::nullopt;
 }

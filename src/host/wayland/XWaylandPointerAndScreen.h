@@ -1,6 +1,6 @@
 // The pointer and the screen for the X11 program under a Wayland compositor without
 // layer-shell (XWayland). The pointer is the X server's, except while the edge sensor feels it
-// at the left edge, where XWayland itself may not know it, and while it lies over no X window,
+// at the leftmost monitor's left edge, where XWayland itself may not know it, and while it lies over no X window,
 // where XWayland keeps only the last place it knew: then it is unknown. The strip keeps its
 // ticks: the X11 edge watch's raw motion misses the pointer over native Wayland windows.
 #pragma once
@@ -14,16 +14,16 @@ namespace marqel {
 
 class XWaylandPointerAndScreen : public linuxhost::X11PointerAndScreen {
  public:
-  // The pointer's height on the screen while the edge sensor feels it at the left edge.
-  using SensorHeight = std::function<std::optional<int>()>;
+  // Where the pointer is while the edge sensor feels it at the left edge.
+  using SensorTouch = std::function<std::optional<TPoint>()>;
 
-  XWaylandPointerAndScreen(ui::DeviceScale scale, SensorHeight sensorHeight);
+  XWaylandPointerAndScreen(ui::DeviceScale scale, SensorTouch sensorTouch);
 
   std::optional<TPoint> GetCursorPos() override;
   bool WatchLeftEdge(std::chrono::milliseconds, std::function<void(std::int64_t)>) override { return false; }
 
  private:
-  SensorHeight sensorHeight_;
+  SensorTouch sensorTouch_;
 };
 
 }  // namespace marqel

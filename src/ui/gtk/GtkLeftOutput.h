@@ -5,15 +5,9 @@
 
 #include <gtk/gtk.h>
 
-#include <vector>
-
 namespace marqel::ui::gtk {
 
-// Of the outputs' places on the desktop, the index of the leftmost (smallest x); of several
-// sharing that x, the one that holds y 0, else the first. -1 for none.
-int LeftmostOf(const std::vector<GdkRectangle>& places);
-
-// The leftmost monitor, or nullptr without one.
+// The leftmost monitor (ui::LeftmostMonitor of the outputs' places), or nullptr without one.
 GdkMonitor* LeftMonitor();
 // The part of it that panels leave free, in logical pixels; all zero without a monitor.
 GdkRectangle LeftOutputWorkArea();
