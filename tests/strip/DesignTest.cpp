@@ -116,7 +116,7 @@ TEST_F(DesignTest, BuildingTheStripResetsTheTickCounterAndTivrelsState) {
   TickAt(500, 300);
   ASSERT_EQ(PhaseCounter, 1);
   TivrelState.SensitivityValue = 5;
-  TivrelState.ShiftValue = "3";
+  TivrelState.ShiftValue = std::string("3");
   TForm1 another(nullptr);
   EXPECT_EQ(PhaseCounter, 0);
   EXPECT_EQ(TivrelState.SensitivityValue, 0);
