@@ -1,5 +1,7 @@
 #include "StatusLineTexts.h"
 
+#include <chrono>
+
 namespace marqel {
 namespace {
 
@@ -19,15 +21,31 @@ void AddMemoryTexts(const MemoryStatus& memory, const StatusLineSwitches& switch
   if (switches.PageFile) texts.PageFile = {PageFileLine(memory), PageFileLine(AtTheirTotals(memory))};
 }
 
-// The date is today's: it changes only when the strip is shown across midnight.
+// The day after `day`, at the same time; `day` itself when it is no date of the calendar.
+LocalDateTime NextDay(LocalDateTime day) {
+  using namespace std::chrono;
+  const year_month_day date{year{day.Year}, month{static_cast<unsigned>(day.Month)},
+                            std::chrono::day{static_cast<unsigned>(day.Day)}};
+  if (!date.ok()) return day;
+  const year_month_day next{sys_days{date} + days{1}};
+  day.Year = static_cast<int>(next.year());
+  day.Month = static_cast<int>(static_cast<unsigned>(next.month()));
+  day.Day = static_cast<int>(static_cast<unsigned>(next.day()));
+  return day;
+}
+
+// Today's date, and tomorrow's for a strip shown across midnight ("9/9/26" becomes "9/10/26"),
+// each at the clock's widest hours.
 std::vector<std::string> TimeDateTexts(const LocalDateTime& now) {
   std::vector<std::string> texts{TimeDateLine(now)};
-  for (int hour : kWideHours) {
-    LocalDateTime wide = now;
-    wide.Hour = hour;
-    wide.Minute = kWideMinutes;
-    wide.Second = kWideMinutes;
-    texts.push_back(TimeDateLine(wide));
+  for (const LocalDateTime& day : {now, NextDay(now)}) {
+    for (int hour : kWideHours) {
+      LocalDateTime wide = day;
+      wide.Hour = hour;
+      wide.Minute = kWideMinutes;
+      wide.Second = kWideMinutes;
+      texts.push_back(TimeDateLine(wide));
+    }
   }
   return texts;
 }

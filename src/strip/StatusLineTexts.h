@@ -2,7 +2,8 @@
 // layout can make the strip wide enough for the widest of them once (StripLayout.h) and the
 // strip keeps its width while it is shown. The figures that move while the strip is shown stand
 // at their widest: the available memory and the page file in use take the digits of their
-// totals, and the clock stands at a two-digit hour in the morning and in the afternoon.
+// totals, and the clock stands at a two-digit hour in the morning and in the afternoon, today
+// and tomorrow.
 #pragma once
 
 #include <string>

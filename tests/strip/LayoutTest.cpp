@@ -372,12 +372,19 @@ struct ChangingLineCase {
   const char* name;
   bool memory, pageFile, timeDate;
   std::function<void(FakeHost&, int tick)> change;
+  std::string timeFormat = "h:mm:ss";
 };
 
 class ChangingLines : public StatusLineWidthTest, public ::testing::WithParamInterface<ChangingLineCase> {};
 
 TEST_P(ChangingLines, LeaveTheDockedWidthAsTheRevealMadeIt) {
   const ChangingLineCase& c = GetParam();
+  const std::string timeFormat = ui::FormatSettings.LongTimeFormat;
+  ui::FormatSettings.LongTimeFormat = c.timeFormat;
+  const struct Restore {
+    std::string format;
+    ~Restore() { ui::FormatSettings.LongTimeFormat = format; }
+  } restore{timeFormat};
   widgets.characterWidth = 8;
   SetStatusLines(c.memory, c.pageFile, c.timeDate);
   c.change(host, 0);
@@ -418,7 +425,16 @@ INSTANTIATE_TEST_SUITE_P(
                                          host.now = LocalDateTime{2026, 12, 31, 9, 59, 50};
                                          host.now.Second += tick % 10;
                                          if (tick >= 10) host.now = LocalDateTime{2026, 12, 31, 10, 0, tick % 60};
-                                       }}),
+                                       }},
+                      // On a twelve-hour clock "11:59:59 PM" and "12:00:00 AM" are as long, and
+                      // "9/9/26" becomes "9/10/26" at midnight, while the strip is shown.
+                      ChangingLineCase{"ClockPastMidnight", false, false, true,
+                                       [](FakeHost& host, int tick) {
+                                         host.now = LocalDateTime{2026, 9, 9, 23, 59, 50};
+                                         host.now.Second += tick % 10;
+                                         if (tick >= 10) host.now = LocalDateTime{2026, 9, 10, 0, 0, tick % 60};
+                                       },
+                                       "h:mm:ss AMPM"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
