@@ -17,7 +17,7 @@ done
 mutter --headless --virtual-monitor "${SCREEN_W}x${SCREEN_H}" --wayland --wayland-display=marqel-gnome \
   >"$E2E_DIR/mutter.log" 2>&1 &
 MUTTER_PID=$!
-for _ in $(seq 1 100); do
+for _ in $(seq 1 200); do
   grep -q "Using public X11 display" "$E2E_DIR/mutter.log" && break
   kill -0 "$MUTTER_PID" 2>/dev/null || break
   sleep 0.1

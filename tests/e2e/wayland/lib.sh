@@ -40,6 +40,8 @@ trap cleanup EXIT
 
 # sway with the headless backend, no input devices of its own, software rendering, one output
 # (at SWAY_OUTPUT_AT, "0 0" unless told); outputs added later get the same background.
+# It has 10 s to open its socket, the time Xvfb has (tests/e2e/lib.sh): a slow start on a busy
+# machine is no reason to skip, and in CI a compositor that does not start fails the test.
 start_sway() {
   command -v sway >/dev/null || skip "sway is not installed"
   command -v grim >/dev/null || skip "grim is not installed"
@@ -61,7 +63,7 @@ CONF
     "${as_user[@]}" sway -c "$E2E_DIR/sway.conf" >"$E2E_DIR/sway.log" 2>&1 &
   SWAY_PID=$!
   local i socket=""
-  for i in $(seq 1 100); do
+  for i in $(seq 1 200); do
     socket=$(cd "$XDG_RUNTIME_DIR" && ls wayland-* 2>/dev/null | grep -v lock | head -n 1)
     [ -n "$socket" ] && break
     kill -0 "$SWAY_PID" 2>/dev/null || break
