@@ -33,8 +33,13 @@ expect_refusal "$wayland \"$E2E_DIR/none\" (No such file or directory), nor an X
   DISPLAY=:4095 WAYLAND_DISPLAY="$E2E_DIR/none"
 expect_refusal "$wayland \"wayland-0\" (No such file or directory), nor an X11 display (DISPLAY is not set)" \
   -u DISPLAY -u WAYLAND_DISPLAY XDG_SESSION_TYPE=wayland
-# The Wayland program, handed a display that went away after the choice, names it too.
-MARQEL_BIN="$(dirname "$MARQEL_BIN")/marqel-layer-shell"
-expect_refusal "$wayland \"wayland-9\"." -u DISPLAY WAYLAND_DISPLAY=wayland-9
+# The Wayland program, handed a display that went away after the choice, names it too (where the
+# build has it: MARQEL_GTK).
+if [ -n "${MARQEL_LAYER_SHELL_BIN:-}" ]; then
+  MARQEL_BIN=$(realpath "$MARQEL_LAYER_SHELL_BIN")
+  expect_refusal "$wayland \"wayland-9\"." -u DISPLAY WAYLAND_DISPLAY=wayland-9
+else
+  echo "This build has no marqel-layer-shell (MARQEL_GTK is off): its case is left out."
+fi
 [ -e "$XDG_CONFIG_HOME/marqel" ] && fail "a start without a display created $XDG_CONFIG_HOME/marqel"
 echo "PASS"
