@@ -19,12 +19,14 @@ build: deps
 	@cmake --build --preset default -j $(JOBS)
 
 run: build
+	@$(DEPS) run
 	./build/marqel
 
 # The test tools come first, so that the build finds them: Xvfb and xdotool for the end-to-end
-# tests, mingw-w64 and Wine for the Windows program's tests, lintian and appstream for the package.
+# tests, mingw-w64 and Wine for the Windows program's tests, lintian and appstream for the package;
+# the fonts, for the program the end-to-end tests run.
 test-deps:
-	@$(DEPS) build test windows wine package
+	@$(DEPS) build run test windows wine package
 
 test: test-deps build
 	ctest --preset default -j $(JOBS)
@@ -51,7 +53,7 @@ soak-real: test-deps build
 	tests/soak/real_soak.sh build/marqel $(SOAK_MINUTES) build/soak-real.csv
 
 bench: deps
-	@$(DEPS) test
+	@$(DEPS) run bench
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release -j $(JOBS) --target marqel_bench marqel pointer_poll_baseline pointer_mover
 	./build-release/bench/marqel_bench
@@ -59,8 +61,10 @@ bench: deps
 
 PREFIX ?= /usr/local
 # DESTDIR stages the files elsewhere: make install DESTDIR=/tmp/stage. The programs are
-# installed stripped, as the package has them.
+# installed stripped, as the package has them. Installed here (no DESTDIR), the program will run
+# here: its fonts come first.
 install: build
+	@[ -n "$(DESTDIR)" ] || $(DEPS) run
 	DESTDIR=$(DESTDIR) cmake --install build --prefix $(PREFIX) --strip
 
 # Removes what make install put there (the same PREFIX and DESTDIR), and the folders of
@@ -84,7 +88,7 @@ autostart:
 
 # The Linux program's windows, then the Windows program's under Wine (in the cross build's prefix).
 screenshots: build
-	@$(DEPS) test windows wine
+	@$(DEPS) run test windows wine
 	scripts/screenshots.sh build/marqel docs/screenshots
 	@cmake --preset win32 >/dev/null
 	@cmake --build --preset win32 -j $(JOBS) --target marqel
@@ -92,7 +96,7 @@ screenshots: build
 
 # The same pictures of the GTK peers on a headless sway (docs/screenshots/wayland-*.png).
 screenshots-wayland: build
-	@$(DEPS) test
+	@$(DEPS) run test
 	cmake --build --preset default -j $(JOBS) --target virtual_pointer plain_window
 	scripts/screenshots-wayland.sh build docs/screenshots
 

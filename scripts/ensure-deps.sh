@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a make target needs, and only those that are missing.
-# Usage: scripts/ensure-deps.sh build|test|windows|wine|fuzz|package ...
+# Usage: scripts/ensure-deps.sh build|run|test|bench|windows|wine|fuzz|package ...
 # As root it calls apt-get directly, otherwise through sudo; where neither is possible it
 # stops and names the packages, so the user can install them another way.
 set -euo pipefail
 
 packages_for() {
   case "$1" in
-    build)   echo "cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation libx11-dev libpng-dev libxtst-dev libxcb1-dev libxcb-xinput-dev libxcb-record0-dev libxcb-randr0-dev libxcb-xinerama0-dev libgtk-3-dev libgtk-layer-shell-dev libwayland-dev libxkbcommon-dev wayland-protocols" ;;
-    test)    echo "xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick fuse3 python3-fusepy libxtst-dev python3 sway grim wtype xwayland mutter dbus-daemon" ;;
+    # What the default build compiles and links: both Linux programs (Qt 6 and the OpenGL headers
+    # its CMake package asks for, GTK 3 with gtk-layer-shell, X11, xcb, the Wayland client with
+    # wayland-scanner), the tests and their helpers (GoogleTest, XTest, xkbcommon), and the manual
+    # page and changelog it compresses.
+    build)   echo "cmake make g++ pkg-config gzip qt6-base-dev libgl-dev libgtest-dev libgmock-dev libx11-dev libpng-dev libxtst-dev libxcb1-dev libxcb-xinput-dev libxcb-record0-dev libxcb-randr0-dev libxcb-xinerama0-dev libgtk-3-dev libgtk-layer-shell-dev libwayland-dev libxkbcommon-dev" ;;
+    # What the program needs when it runs, beyond the libraries it links: the faces its fonts map to.
+    run)     echo "fonts-liberation" ;;
+    # The programs the tests run: X servers and a window manager, the Wayland compositors and
+    # their tools, ImageMagick for screenshots, FUSE for the hung shares, python3 for the checks.
+    test)    echo "xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick fuse3 python3-fusepy python3 sway grim wtype xwayland mutter dbus-daemon" ;;
+    # Google Benchmark, and what the whole-process benchmark runs the program with.
+    bench)   echo "libbenchmark-dev xvfb xdotool python3" ;;
     windows) echo "cmake make g++-mingw-w64-i686 binutils-mingw-w64-i686 googletest nsis zip unzip" ;;
     wine)    echo "wine32:i386 wine fonts-wine" ;;
     fuzz)    echo "clang libclang-rt-14-dev" ;;
-    package) echo "desktop-file-utils dpkg-dev devscripts file gzip lintian appstream man-db" ;;
+    package) echo "desktop-file-utils dpkg-dev devscripts file lintian appstream man-db" ;;
     *) echo "ensure-deps: unknown package set '$1'" >&2; exit 2 ;;
   esac
 }
@@ -23,7 +33,9 @@ installed() {
 
 wanted=()
 for set in "$@"; do
-  for p in $(packages_for "$set"); do
+  # (Apart from the loop, so that an unknown set stops the script.)
+  list=$(packages_for "$set") || exit 2
+  for p in $list; do
     installed "$p" || wanted+=("$p")
   done
 done
