@@ -36,34 +36,35 @@ read -r fx fy fw fh < <(geometry_of "$(floating_strip)")
 click_at $((fx + fw - 2 - 30 + 7)) $((fy + 14 + 8))
 wait_for 10 "the preferences window" preferences_shown
 
-# Each of OK (147, 152, 62 x 49), "Tivrel" (8, 128, 121 x 89) and "Marqel" (8, 8, 209 x 113) in
-# the window at 231, 147 shows something drawn: several colours, under half of them black (the
-# colour of the screen behind a window that was never painted).
-preferences_painted() {
-  local shot=$E2E_DIR/shot.png rect colours black
-  import -display "$DISPLAY" -window root "$shot" 2>/dev/null || return 1
-  for rect in 62x49+378+299 121x89+239+275 209x113+239+155; do
-    colours=$(convert "$shot" -crop "$rect" +repage -format '%k' info:)
-    black=$(convert "$shot" -crop "$rect" +repage -fill white +opaque black -colorspace gray -format '%[fx:mean < 0.5]' info:)
-    [ "$colours" -ge 3 ] && [ "$black" = 0 ] || return 1
-  done
+# One screenshot at a time tells both: whether each of OK (147, 152, 62 x 49), "Tivrel" (8, 128,
+# 121 x 89) and "Marqel" (8, 8, 209 x 113) in the window at 231, 147 shows something drawn, and
+# whether the floating strip is still on the screen. Read from the same pixels, the two cannot
+# cross a change between two looks, however slowly a loaded machine takes the screenshots.
+shot=$E2E_DIR/shot.ppm
+look() {
+  import -display "$DISPLAY" -window root -depth 8 "ppm:$shot" 2>/dev/null || return 1
+  python3 "$(dirname "$0")/../e2e/wayland/shown_rect.py" "$shot" --drawn \
+    62x49+378+299 121x89+239+275 209x113+239+155 "${fw}x${fh}+${fx}+${fy}"
 }
 
 first=1
 deadline=$(($(date +%s) + 10))
 while [ "$(date +%s)" -le "$deadline" ]; do
+  read -r ok tivrel marqel strip < <(look) || fail "no screenshot"
   painted=0
-  preferences_painted && painted=1
-  if floating_strip_shown; then
+  [ "$ok$tivrel$marqel" = 111 ] && painted=1
+  if [ "$strip" = 1 ]; then
     if [ "$painted" = 1 ]; then
-      [ -n "${MARQEL_SHOTS:-}" ] && cp "$E2E_DIR/shot.png" "$MARQEL_SHOTS/windows-preferences-from-floating.png"
+      if [ -n "${MARQEL_SHOTS:-}" ]; then
+        convert "$shot" "$MARQEL_SHOTS/windows-preferences-from-floating.png"
+      fi
       echo PASS
       exit 0
     fi
   elif [ "$first" = 1 ]; then
     skip "Wine hid the floating strip at once"
   else
-    fail "the floating strip went while the preferences window was still unpainted"
+    fail "the floating strip went while the preferences window was still unpainted (OK, Tivrel, Marqel drawn: $ok $tivrel $marqel)"
   fi
   first=0
   sleep 0.1

@@ -7,6 +7,10 @@ Usage: shown_rect.py SCREENSHOT.ppm [--ignore X Y] [BACKGROUND_X BACKGROUND_Y]
        shown_rect.py SCREENSHOT.ppm --pixel X Y     prints the pixel's colour as rrggbb
        shown_rect.py SCREENSHOT.ppm --run X Y       prints "rrggbb first last": the pixel's colour
                                                     and the columns its run along row Y spans
+       shown_rect.py SCREENSHOT.ppm --drawn WxH+X+Y...  prints 1 or 0 for each rectangle: 1 when
+                                                    something is drawn there (three colours or
+                                                    more, under half of its pixels black, the
+                                                    colour of a window never painted)
 --ignore leaves out the pointer's image, drawn from its hot spot at (X, Y) down and right.
 """
 import sys
@@ -33,6 +37,19 @@ def read_ppm(path):
     return width, height, data[pos + 1:]
 
 
+def drawn(at, rect):
+    size, x0, y0 = rect.split("+")
+    w, h = (int(v) for v in size.split("x"))
+    x0, y0 = int(x0), int(y0)
+    colours, black = set(), 0
+    for y in range(y0, y0 + h):
+        for x in range(x0, x0 + w):
+            pixel = at(x, y)
+            colours.add(pixel)
+            black += pixel == b"\0\0\0"
+    return len(colours) >= 3 and 2 * black < w * h
+
+
 def main():
     width, height, pixels = read_ppm(sys.argv[1])
 
@@ -52,6 +69,9 @@ def main():
         while last + 1 < width and at(last + 1, y) == colour:
             last += 1
         print(colour.hex(), first, last)
+        return
+    if len(sys.argv) > 3 and sys.argv[2] == "--drawn":
+        print(" ".join("1" if drawn(at, rect) else "0" for rect in sys.argv[3:]))
         return
     args = sys.argv[2:]
     ignore = None
