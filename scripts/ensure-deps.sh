@@ -14,9 +14,10 @@ packages_for() {
     build)   echo "cmake make g++ pkg-config gzip qt6-base-dev libgl-dev libgtest-dev libgmock-dev libx11-dev libpng-dev libxtst-dev libxcb1-dev libxcb-xinput-dev libxcb-record0-dev libxcb-randr0-dev libxcb-xinerama0-dev libgtk-3-dev libgtk-layer-shell-dev libwayland-dev libxkbcommon-dev" ;;
     # What the program needs when it runs, beyond the libraries it links: the faces its fonts map to.
     run)     echo "fonts-liberation" ;;
-    # The programs the tests run: X servers and a window manager, the Wayland compositors and
-    # their tools, ImageMagick for screenshots, FUSE for the hung shares, python3 for the checks.
-    test)    echo "xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick fuse3 python3-fusepy python3 sway grim wtype xwayland mutter dbus-daemon" ;;
+    # The programs the tests run: X servers (Xephyr for a screen that resizes) and a window
+    # manager, the Wayland compositors and their tools, ImageMagick for screenshots, FUSE for the
+    # hung shares, python3 for the checks.
+    test)    echo "xvfb xserver-xephyr xdotool x11-utils x11-xserver-utils openbox imagemagick fuse3 python3-fusepy python3 sway grim wtype xwayland mutter dbus-daemon" ;;
     # Google Benchmark, and what the whole-process benchmark runs the program with.
     bench)   echo "libbenchmark-dev xvfb xdotool python3" ;;
     windows) echo "cmake make g++-mingw-w64-i686 binutils-mingw-w64-i686 googletest nsis zip unzip" ;;

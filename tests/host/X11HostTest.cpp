@@ -331,6 +331,50 @@ TEST_F(X11EdgeWatchTest, DoesNotWatchWhereTheLeftMonitorsEdgeIsNotTheScreensColu
   DeleteMonitor("desk");
 }
 
+// The screen grows and shrinks as monitors come and go (tests/host/with_resizable_display.sh
+// runs these on a server that can resize its screen): the pointer moves into rows and columns
+// the screen did not have when the connection opened, the full-screen client height follows, and
+// the edge watch, on its own connection, reports a touch in the new rows.
+class X11ScreenResize : public X11EdgeWatchTest {
+ protected:
+  void SetUp() override {
+    if (std::getenv("MARQEL_RESIZABLE_SCREEN") == nullptr) GTEST_SKIP() << "needs a screen that can resize";
+  }
+  void TearDown() override { Resize("1024x768"); }
+  static void Resize(const std::string& size) {
+    ASSERT_EQ(std::system(("xrandr -s " + size + " >/dev/null 2>&1").c_str()), 0) << size;
+    std::this_thread::sleep_for(200ms);
+  }
+};
+
+TEST_F(X11ScreenResize, ThePointerReachesWhatTheScreenGained) {
+  host.GetCursorPos();  // the connection opens on the 1024x768 screen
+  Resize("1400x1050");
+  ASSERT_TRUE(host.SetCursorPos({1300, 1000}));
+  EXPECT_EQ(DevicePointer(), (std::pair<int, int>{1300, 1000}));
+  ASSERT_TRUE(host.SetCursorPos({1900, 1500}));
+  EXPECT_EQ(DevicePointer(), (std::pair<int, int>{1399, 1049})) << "kept on the screen as it is now";
+  Resize("1024x768");
+  ASSERT_TRUE(host.SetCursorPos({1300, 1000}));
+  EXPECT_EQ(DevicePointer(), (std::pair<int, int>{1023, 767}));
+}
+
+TEST_F(X11ScreenResize, TheFullScreenClientHeightFollowsTheScreen) {
+  const int before = host.GetSystemMetrics(SystemMetric::FullScreenClientHeight);
+  Resize("1400x1050");
+  EXPECT_EQ(host.GetSystemMetrics(SystemMetric::FullScreenClientHeight), before + 1050 - 768);
+}
+
+TEST_F(X11ScreenResize, TheEdgeWatchFeelsATouchInTheRowsTheScreenGained) {
+  Warp(500, 400);
+  ASSERT_TRUE(Watch());
+  posted.RunUntil([] { return false; }, 300ms);
+  Resize("1400x1050");
+  Warp(0, 1000);
+  posted.RunUntil([this] { return touches > 0; }, 3s);
+  EXPECT_EQ(touches, 1);
+}
+
 TEST(X11EdgeWatchWithoutPost, DoesNotWatch) {
   linuxhost::X11PointerAndScreen host;
   EXPECT_FALSE(host.WatchLeftEdge(100ms, [](std::int64_t) {}));

@@ -81,7 +81,10 @@ std::vector<ui::TRect> ReadMonitors(XConnection& display) {
   if (major > 1 || (major == 1 && minor >= 5)) monitors = RandrMonitors(display);
   if (monitors.empty() && (major > 1 || (major == 1 && minor >= 2))) monitors = ShowingCrtcs(display);
   if (monitors.empty()) monitors = XineramaScreens(display);
-  if (monitors.empty()) monitors.push_back({0, 0, display.Width(), display.Height()});
+  if (monitors.empty()) {
+    display.ReadRootSize();
+    monitors.push_back({0, 0, display.Width(), display.Height()});
+  }
   return monitors;
 }
 

@@ -1,7 +1,9 @@
 #include "X11Pointer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 namespace marqel::linuxhost {
@@ -33,8 +35,11 @@ std::optional<TPoint> ReadPointerOverAWindow(XConnection& display) { return Quer
 bool MovePointer(XConnection& display, TPoint point) {
   if (!display.Usable()) return false;
   const DevicePoint target = ToDevice(point, display.Scale());
-  const int x = std::clamp(target.X, 0, std::max(display.Width() - 1, 0));
-  const int y = std::clamp(target.Y, 0, std::max(display.Height() - 1, 0));
+  // The server keeps the pointer on the screen as the screen is now, which may have grown or
+  // shrunk since the connection opened: a move needs only to fit in the request's coordinates.
+  constexpr int kFurthest = std::numeric_limits<std::int16_t>::max();
+  const int x = std::clamp(target.X, 0, kFurthest);
+  const int y = std::clamp(target.Y, 0, kFurthest);
   xcb_warp_pointer(display.Native(), XCB_NONE, display.Root(), 0, 0, 0, 0, static_cast<std::int16_t>(x),
                    static_cast<std::int16_t>(y));
   return xcb_flush(display.Native()) > 0;

@@ -25,8 +25,8 @@ std::optional<TPoint> ReadPointer(XConnection& display);
 // is where the pointer went when it left the X windows for a native Wayland window or the empty
 // desktop: the server keeps the last place it knew, which is no longer where the pointer is.
 std::optional<TPoint> ReadPointerOverAWindow(XConnection& display);
-// Moves the pointer, a point off the screen first brought onto its nearest edge. The move is
-// sent at once; a read after it sees where it went.
+// Moves the pointer; the server keeps it on the screen, so a point off the screen lands on its
+// nearest edge. The move is sent at once; a read after it sees where it went.
 bool MovePointer(XConnection& display, TPoint point);
 
 }  // namespace marqel::linuxhost

@@ -5,6 +5,8 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -23,14 +25,17 @@ class XConnection {
 
   xcb_connection_t* Native() const { return connection_; }
   xcb_window_t Root() const { return root_; }
-  // The root window's size in device pixels.
+  // The root window's size in device pixels when the connection was opened, or when
+  // AvailableHeight or ReadRootSize last asked: a screen grows and shrinks as monitors come and go.
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // Asks the server for the root window's size now. One round trip.
+  void ReadRootSize();
   const ui::DeviceScale& Scale() const { return scale_; }
   // False once the server has gone away or refused the connection.
   bool Usable() const;
-  // The height of the screen less its panels: the window manager's work area (_NET_WORKAREA)
-  // clipped to the screen, else the whole screen. One round trip.
+  // The height of the screen as it is now less its panels: the window manager's work area
+  // (_NET_WORKAREA) clipped to the screen, else the whole screen. One round trip.
   int AvailableHeight();
   // The rows of `top`..`top + height` (device pixels) that the work area leaves free: the
   // height of their overlap, else `height` itself when there is no work area or no overlap.
@@ -38,6 +43,11 @@ class XConnection {
   int AvailableHeightOf(int top, int height);
 
  private:
+  // The first desktop's work area, [x, y, width, height], if the window manager tells one.
+  std::optional<std::array<std::uint32_t, 4>> WorkArea(xcb_get_property_cookie_t request);
+  std::optional<xcb_get_property_cookie_t> AskWorkArea();
+  void TakeRootSize(xcb_get_geometry_cookie_t request);
+
   XConnection(xcb_connection_t* connection, const xcb_screen_t& screen, ui::DeviceScale scale);
 
   xcb_connection_t* connection_;
