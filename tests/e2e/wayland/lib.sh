@@ -204,4 +204,32 @@ until_shown() {
   done
 }
 
+# Several outputs. on OUTPUT ORIGIN_X: what is shown on OUTPUT, whose left edge is at ORIGIN_X on
+# the desktop, read from its own screenshot in its own pixels, the pointer's image (at PX, PY on
+# the desktop) left out.
+on() { SHOT_OUTPUT=$1 shown_rect --ignore "$((PX - $2))" "$PY"; }
+# until_on OUTPUT ORIGIN_X WANT WHAT: until what is shown on OUTPUT is WANT, for 4 s at most.
+until_on() {
+  local output=$1 origin=$2 want=$3 what=$4 deadline got
+  deadline=$(($(date +%s%N) + 4000000000))
+  while :; do
+    got=$(on "$output" "$origin")
+    [ "$got" = "$want" ] && return 0
+    [ "$(date +%s%N)" -lt "$deadline" ] || fail "$what on $output: expected '$want', got '$got'"
+    sleep 0.1
+  done
+}
+# until_shown_on OUTPUT ORIGIN_X WHAT: until something is shown on OUTPUT, for 5 s at most; then
+# prints it once it has settled.
+until_shown_on() {
+  local output=$1 origin=$2 what=$3 deadline got
+  deadline=$(($(date +%s%N) + 5000000000))
+  while :; do
+    got=$(on "$output" "$origin")
+    [ "$got" != none ] && { sleep 0.3; on "$output" "$origin"; return 0; }
+    [ "$(date +%s%N)" -lt "$deadline" ] || fail "$what: nothing was shown on $output"
+    sleep 0.1
+  done
+}
+
 store_file() { echo "$XDG_CONFIG_HOME/marqel/user.reg"; }

@@ -16,28 +16,6 @@ pointer extent "$((2 * SCREEN_W))" "$SCREEN_H"
 PX=1600 PY=600 BOX_X=0
 go() { PX=$1 PY=$2; move_to "$(($1 - BOX_X))" "$2"; }
 click() { PX=$1 PY=$2; click_at "$(($1 - BOX_X))" "$2"; }
-# on OUTPUT ORIGIN_X: what is shown there, the pointer's image left out.
-on() { SHOT_OUTPUT=$1 shown_rect --ignore "$((PX - $2))" "$PY"; }
-until_on() {
-  local output=$1 origin=$2 want=$3 what=$4 deadline got
-  deadline=$(($(date +%s%N) + 4000000000))
-  while :; do
-    got=$(on "$output" "$origin")
-    [ "$got" = "$want" ] && return 0
-    [ "$(date +%s%N)" -lt "$deadline" ] || fail "$what on $output: expected '$want', got '$got'"
-    sleep 0.1
-  done
-}
-until_shown_on() {
-  local output=$1 origin=$2 what=$3 deadline got
-  deadline=$(($(date +%s%N) + 4000000000))
-  while :; do
-    got=$(on "$output" "$origin")
-    [ "$got" != none ] && { sleep 0.2; on "$output" "$origin"; return 0; }
-    [ "$(date +%s%N)" -lt "$deadline" ] || fail "$what: nothing was shown on $output"
-    sleep 0.1
-  done
-}
 # touch_edge OUTPUT ORIGIN_X: a touch of that output's left edge at y 300 shows the strip there,
 # at its left, beside the pointer, and nothing on the other output (OTHER ORIGIN).
 touch_edge() {

@@ -26,28 +26,9 @@ if [ "$(id -u)" -eq 0 ]; then
   wait_for 10 "XWayland answers" setpriv --reuid=65534 --regid=65534 --clear-groups xhost +si:localuser:root
 fi
 
-# Desktop positions; what is shown is read from one output's screenshot, in its own pixels.
+# Desktop positions; what is shown is read from one output's screenshot, in its own pixels (on).
 PX=1600 PY=600
 go() { PX=$1 PY=$2; move_to "$1" "$2"; }
-on() { SHOT_OUTPUT=$1 shown_rect --ignore "$((PX - $2))" "$PY"; }
-until_shown_on() {
-  local output=$1 origin=$2 what=$3 deadline got
-  deadline=$(($(date +%s%N) + 5000000000))
-  while :; do
-    got=$(on "$output" "$origin")
-    [ "$got" != none ] && { sleep 0.3; on "$output" "$origin"; return 0; }
-    [ "$(date +%s%N)" -lt "$deadline" ] || fail "$what: nothing was shown on $output"
-    sleep 0.1
-  done
-}
-until_none_on() {
-  local output=$1 origin=$2 what=$3 deadline
-  deadline=$(($(date +%s%N) + 4000000000))
-  until [ "$(on "$output" "$origin")" = none ]; do
-    [ "$(date +%s%N)" -lt "$deadline" ] || fail "$what: still shown on $output"
-    sleep 0.1
-  done
-}
 # touch_edge OUTPUT ORIGIN OTHER OTHER_ORIGIN: a touch of OUTPUT's left edge at y 300 shows the
 # strip at its left beside the pointer, and nothing on the other output.
 touch_edge() {
@@ -73,15 +54,15 @@ nothing_at() {
 
 go 1600 600
 start_marqel --x11
-until_none_on HEADLESS-2 0 "at start"
-until_none_on HEADLESS-1 1024 "at start"
+until_on HEADLESS-2 0 none "at start"
+until_on HEADLESS-1 1024 none "at start"
 
 nothing_at 1024 HEADLESS-1:1024 HEADLESS-2:0
 touch_edge HEADLESS-2 0 HEADLESS-1 1024
 # Over the empty desktop of this output XWayland goes on reporting the window it last saw the
 # pointer over (the strip); over the first output's it reports the move, and the strip hides.
 go 1600 300
-until_none_on HEADLESS-2 0 "once the pointer left the strip"
+until_on HEADLESS-2 0 none "once the pointer left the strip"
 
 swaymsg "output HEADLESS-1 position 0 0, output HEADLESS-2 position 1024 0" >/dev/null
 go 1600 600
