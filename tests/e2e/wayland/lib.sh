@@ -219,6 +219,17 @@ until_on() {
     sleep 0.1
   done
 }
+# touch_edge_of OUTPUT ORIGIN_X OTHER OTHER_ORIGIN_X: a touch of OUTPUT's left edge at y 300
+# shows the strip at that output's left and nothing on the other output; the strip's top, width
+# and height are left in STRIP_TOP, STRIP_W, STRIP_H. Needs go X Y, which moves the pointer.
+touch_edge_of() {
+  local output=$1 origin=$2 other=$3 other_origin=$4 x
+  go "$origin" 300
+  read -r x STRIP_TOP STRIP_W STRIP_H < <(until_shown_on "$output" "$origin" "the strip after a touch at ($origin, 300)")
+  echo "strip shown on $output at $x $STRIP_TOP, $STRIP_W x $STRIP_H"
+  expect_eq "$x" 0 "the strip's left on $output"
+  expect_eq "$(on "$other" "$other_origin")" none "$other with the strip shown on $output"
+}
 # until_shown_on OUTPUT ORIGIN_X WHAT: until something is shown on OUTPUT, for 5 s at most; then
 # prints it once it has settled.
 until_shown_on() {

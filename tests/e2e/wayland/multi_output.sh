@@ -16,18 +16,14 @@ pointer extent "$((2 * SCREEN_W))" "$SCREEN_H"
 PX=1600 PY=600 BOX_X=0
 go() { PX=$1 PY=$2; move_to "$(($1 - BOX_X))" "$2"; }
 click() { PX=$1 PY=$2; click_at "$(($1 - BOX_X))" "$2"; }
-# touch_edge OUTPUT ORIGIN_X: a touch of that output's left edge at y 300 shows the strip there,
-# at its left, beside the pointer, and nothing on the other output (OTHER ORIGIN).
+# touch_edge OUTPUT ORIGIN_X OTHER OTHER_ORIGIN_X: a touch of that output's left edge at y 300
+# shows the strip there, centred on the pointer, and nothing on the other output; leaving it
+# hides it.
 touch_edge() {
-  local output=$1 origin=$2 other=$3 other_origin=$4 x y w h
-  go "$origin" 300
-  read -r x y w h < <(until_shown_on "$output" "$origin" "the strip after a touch at ($origin, 300)")
-  echo "strip shown on $output at $x $y, $w x $h"
-  expect_eq "$x" 0 "the strip's left on $output"
-  expect_eq "$y" "$((300 - h / 2))" "the strip's top on $output (height $h)"
-  expect_eq "$(on "$other" "$other_origin")" none "$other with the strip shown on $output"
-  STRIP_TOP=$y STRIP_W=$w STRIP_H=$h
-  go "$((origin + w + 40))" 300
+  local output=$1 origin=$2
+  touch_edge_of "$@"
+  expect_eq "$STRIP_TOP" "$((300 - STRIP_H / 2))" "the strip's top on $output (height $STRIP_H)"
+  go "$((origin + STRIP_W + 40))" 300
   until_on "$output" "$origin" none "once the pointer left the strip"
 }
 

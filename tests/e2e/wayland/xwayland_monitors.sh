@@ -29,16 +29,12 @@ fi
 # Desktop positions; what is shown is read from one output's screenshot, in its own pixels (on).
 PX=1600 PY=600
 go() { PX=$1 PY=$2; move_to "$1" "$2"; }
-# touch_edge OUTPUT ORIGIN OTHER OTHER_ORIGIN: a touch of OUTPUT's left edge at y 300 shows the
-# strip at its left beside the pointer, and nothing on the other output.
+# touch_edge OUTPUT ORIGIN_X OTHER OTHER_ORIGIN_X: a touch of OUTPUT's left edge at y 300 shows
+# the strip at its left beside the pointer, and nothing on the other output.
 touch_edge() {
-  local output=$1 origin=$2 other=$3 other_origin=$4 x y w h
-  go "$origin" 300
-  read -r x y w h < <(until_shown_on "$output" "$origin" "the strip after a touch at ($origin, 300)")
-  echo "strip shown on $output at $x $y, $w x $h"
-  expect_eq "$x" 0 "the strip's left on $output"
-  [ "$y" -le 300 ] && [ "$((y + h))" -ge 300 ] || fail "the strip ($y..$((y + h))) is not beside the pointer"
-  expect_eq "$(on "$other" "$other_origin")" none "$other with the strip shown on $output"
+  touch_edge_of "$@"
+  [ "$STRIP_TOP" -le 300 ] && [ "$((STRIP_TOP + STRIP_H))" -ge 300 ] ||
+    fail "the strip ($STRIP_TOP..$((STRIP_TOP + STRIP_H))) is not beside the pointer"
 }
 # nothing_at X OUTPUTS...: a touch at (X, 300) shows nothing anywhere.
 nothing_at() {
