@@ -63,12 +63,11 @@ int XConnection::AvailableHeight() {
   const xcb_get_geometry_cookie_t geometryRequest = xcb_get_geometry(connection_, root_);
   const std::optional<xcb_get_property_cookie_t> areaRequest = AskWorkArea();
   TakeRootSize(geometryRequest);
-  return ClippedHeight(areaRequest ? WorkArea(*areaRequest) : std::nullopt, 0, height_);
+  return ClippedHeight(WorkArea(areaRequest), 0, height_);
 }
 
 int XConnection::AvailableHeightOf(int rowsTop, int rowsHeight) {
-  const std::optional<xcb_get_property_cookie_t> areaRequest = AskWorkArea();
-  return ClippedHeight(areaRequest ? WorkArea(*areaRequest) : std::nullopt, rowsTop, rowsHeight);
+  return ClippedHeight(WorkArea(AskWorkArea()), rowsTop, rowsHeight);
 }
 
 std::optional<xcb_get_property_cookie_t> XConnection::AskWorkArea() {
@@ -83,8 +82,9 @@ std::optional<xcb_get_property_cookie_t> XConnection::AskWorkArea() {
   return xcb_get_property(connection_, 0, root_, *workAreaAtom_, XCB_ATOM_CARDINAL, 0, 4);
 }
 
-std::optional<std::array<std::uint32_t, 4>> XConnection::WorkArea(xcb_get_property_cookie_t request) {
-  auto property = Owned(xcb_get_property_reply(connection_, request, nullptr));
+std::optional<std::array<std::uint32_t, 4>> XConnection::WorkArea(std::optional<xcb_get_property_cookie_t> request) {
+  if (!request) return std::nullopt;
+  auto property = Owned(xcb_get_property_reply(connection_, *request, nullptr));
   if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) < 16) return std::nullopt;
   const auto* area = static_cast<const std::uint32_t*>(xcb_get_property_value(property.get()));
   return std::array<std::uint32_t, 4>{area[0], area[1], area[2], area[3]};

@@ -43,9 +43,10 @@ class XConnection {
   int AvailableHeightOf(int top, int height);
 
  private:
-  // The first desktop's work area, [x, y, width, height], if the window manager tells one.
-  std::optional<std::array<std::uint32_t, 4>> WorkArea(xcb_get_property_cookie_t request);
+  // Asks for the first desktop's work area; nothing when the window manager has none to tell.
   std::optional<xcb_get_property_cookie_t> AskWorkArea();
+  // The answer, [x, y, width, height], if there is one.
+  std::optional<std::array<std::uint32_t, 4>> WorkArea(std::optional<xcb_get_property_cookie_t> request);
   void TakeRootSize(xcb_get_geometry_cookie_t request);
 
   XConnection(xcb_connection_t* connection, const xcb_screen_t& screen, ui::DeviceScale scale);
